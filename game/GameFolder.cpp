@@ -1,0 +1,3 @@
+#include "GameFolder.h"
+
+namespace edgewise {} // namespace edgewise

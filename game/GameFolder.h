@@ -1,0 +1,34 @@
+#pragma once
+
+#include "imaging/Image32.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace edgewise {
+
+// The decimal form of number, with "0" prepended while it is shorter than width.
+std::string ZeroPad(std::int32_t number, int width);
+
+// What the start-up check of the game folder found.
+struct GameFilesCheck {
+    std::vector<std::string> Missing; // relative names of the required files that are missing
+    std::int32_t PictureCount = 0;    // complete pairs from 000 on; 0 when files are missing
+    bool allPresent() const { return Missing.empty(); }
+};
+
+// Tests every required file in order (a directory does not count), then counts the picture pairs.
+GameFilesCheck CheckGameFiles(const std::filesystem::path& programDir);
+
+// The full paths of pair number n.
+std::filesystem::path OutlinePicturePath(const std::filesystem::path& programDir, std::int32_t number);
+std::filesystem::path SmallPicturePath(const std::filesystem::path& programDir, std::int32_t number);
+
+// Writes the outline, then the small picture, as pair pictureCount; only when both are written,
+// pictureCount grows by one and resultReady is cleared. Throws std::runtime_error on any error.
+void AddPictureToGame(const std::filesystem::path& programDir, const Image32& resultImage,
+                      const Image32& thumbImage, std::int32_t& pictureCount, bool& resultReady);
+
+} // namespace edgewise

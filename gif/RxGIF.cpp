@@ -1,0 +1,3 @@
+#include "RxGIF.h"
+
+namespace edgewise {} // namespace edgewise

@@ -1,0 +1,3 @@
+#include "RxGraph.h"
+
+namespace edgewise {} // namespace edgewise

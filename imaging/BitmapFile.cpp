@@ -1,0 +1,3 @@
+#include "BitmapFile.h"
+
+namespace edgewise {} // namespace edgewise

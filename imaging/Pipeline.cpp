@@ -1,0 +1,3 @@
+#include "Pipeline.h"
+
+namespace edgewise {} // namespace edgewise

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Image32.h"
+#include "settings/OutlineSettings.h"
+
+#include <functional>
+
+namespace edgewise {
+
+// The three operations the pipeline calls after every pixel column of every pass, in this order.
+struct PipelineHooks {
+    std::function<void(int)> reportProgress; // 0..99
+    std::function<void()> pumpEvents;
+    std::function<bool()> shouldStop;
+};
+
+enum class RunOutcome { Completed, Stopped };
+
+// The images a run reads and writes. sourceImage is copied at the start; resultImage, thumbImage
+// and resultReady change together, and only when the run completes.
+struct PipelineImages {
+    const Image32& sourceImage;  // 355 x 265
+    Image32& resultImage;        // 355 x 265
+    Image32& thumbImage;         // 72 x 51
+    bool& resultReady;
+};
+
+// Smoothing, small picture, posterisation, filter and threshold. settings is read where each value
+// is used, so a change made from inside pumpEvents applies to the rest of the run (MakeSmoothing is
+// read once, after the smoothing pass). Throws std::runtime_error "Integer overflow" or
+// "Division by zero"; on an error or a stop the images and resultReady keep what they held.
+RunOutcome ProcessImage(PipelineImages images, const OutlineSettings& settings, const PipelineHooks& hooks);
+
+} // namespace edgewise

@@ -1,0 +1,3 @@
+#include "SourceLoading.h"
+
+namespace edgewise {} // namespace edgewise

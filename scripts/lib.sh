@@ -1,0 +1,47 @@
+# Shared by the scripts: installing what is missing, configuring and building.
+# shellcheck shell=bash
+
+EDGEWISE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# Installs the given Debian packages that are not installed yet.
+ensure_packages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    local runner=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+            runner=(sudo -n)
+        else
+            echo "Missing packages: ${missing[*]}" >&2
+            echo "Install them with:" >&2
+            echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+            exit 1
+        fi
+    fi
+    echo "Installing: ${missing[*]}"
+    "${runner[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq </dev/null
+    "${runner[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" </dev/null
+}
+
+# Packages every build needs.
+BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev)
+# Packages the tests, benchmarks and fuzzers need.
+TEST_PACKAGES=(libgif-dev libbenchmark-dev libopencv-imgproc-dev clang libclang-rt-14-dev chromium)
+
+jobs_count() { nproc 2>/dev/null || echo 2; }
+
+# configure_and_build BUILD_DIR [CMAKE ARGS...]
+configure_and_build() {
+    local dir="$1"
+    shift
+    cmake -S "$EDGEWISE_ROOT" -B "$dir" -G Ninja "$@"
+    cmake --build "$dir" --parallel "$(jobs_count)"
+}

@@ -1,0 +1,3 @@
+#include "SettingsStore.h"
+
+namespace edgewise {} // namespace edgewise

@@ -1,0 +1,3 @@
+#include "Agree.h"
+
+namespace edgewise {} // namespace edgewise

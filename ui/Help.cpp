@@ -1,0 +1,3 @@
+#include "Help.h"
+
+namespace edgewise {} // namespace edgewise

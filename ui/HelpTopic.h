@@ -1,0 +1,7 @@
+#pragma once
+
+namespace edgewise {
+
+enum class HelpTopic { MainHelp, OptionsHelp };
+
+} // namespace edgewise

@@ -1,0 +1,3 @@
+#include "Options.h"
+
+namespace edgewise {} // namespace edgewise

@@ -1,0 +1,3 @@
+#include "QtInteraction.h"
+
+namespace edgewise {} // namespace edgewise

@@ -1,0 +1,3 @@
+#include "ResImage.h"
+
+namespace edgewise {} // namespace edgewise

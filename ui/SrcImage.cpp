@@ -1,0 +1,3 @@
+#include "SrcImage.h"
+
+namespace edgewise {} // namespace edgewise
