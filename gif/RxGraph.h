@@ -2,7 +2,9 @@
 
 #include "imaging/Image32.h"
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace edgewise {
@@ -12,8 +14,78 @@ enum class ReductionMethod { Popularity };
 // Reduces a 32-bit picture to 256 colours and returns an 8-bit Windows BMP file image: 14-byte file
 // header, 40-byte info header, 256 palette entries (blue, green, red, 0) at byte 54, index rows
 // bottom row first, each padded to a multiple of 4 bytes. Deterministic. Throws std::runtime_error
-// "Bitmap image is not valid" for a picture without pixels.
+// "Bitmap image is not valid" for a picture without pixels. Only 8 bits per pixel is supported;
+// another value throws std::invalid_argument.
 std::vector<std::uint8_t> BitmapToIndexedStream(const Image32& bitmap, int bitsPerPixel = 8,
                                                 ReductionMethod method = ReductionMethod::Popularity);
+
+// Layout of the stream BitmapToIndexedStream returns.
+inline constexpr std::size_t IndexedHeaderSize = 1078;
+inline constexpr std::size_t IndexedPaletteOffset = 54;
+inline constexpr std::size_t IndexedPaletteSize = 256 * 4;
+
+// Bytes of one padded row of 24-bit pixels, and of one padded row of 8-bit indices.
+constexpr std::size_t WorkingRowLength(int width) {
+    return (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
+}
+constexpr std::size_t IndexRowLength(int width) {
+    return (static_cast<std::size_t>(width) + 3) / 4 * 4;
+}
+
+// The popularity reduction and its pieces. The working copy holds the pixels as blue, green, red
+// rows padded to WorkingRowLength, bottom row first; every pass scans it in that order.
+inline constexpr int HistogramCapacity = 2049;
+inline constexpr int HistogramSlotCount = 5191;
+inline constexpr std::uint16_t EmptySlot = 0xFFFF;
+
+struct HistogramEntry {
+    std::uint8_t Blue = 0;
+    std::uint8_t Green = 0;
+    std::uint8_t Red = 0;
+    // Set to 0 once the colour has its own palette entry.
+    std::int32_t PixelCount = 0;
+    std::uint8_t PaletteIndex = 0;
+};
+
+struct ColorHistogram {
+    std::int32_t EntryCount = 0;
+    std::uint8_t MaskRed = 0xFF;
+    std::uint8_t MaskGreen = 0xFF;
+    std::uint8_t MaskBlue = 0xFF;
+    // Entries are numbered in the order their colours first occur in the scan.
+    std::array<HistogramEntry, HistogramCapacity> Entries{};
+    // Open addressing with linear probing; an entry number or EmptySlot.
+    std::array<std::uint16_t, HistogramSlotCount> Slots{};
+
+    ColorHistogram() { Reset(); }
+    // Forgets every entry; the masks stay.
+    void Reset();
+    // Drops the lowest kept bit of one channel: green when red keeps fewer bits than green,
+    // else red when red keeps more bits than blue, else blue.
+    void WidenMask();
+};
+
+// Slot of a masked colour, 0..5190; symmetric in the three channels.
+constexpr int ColorHash(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    const std::uint32_t r = red;
+    const std::uint32_t g = green;
+    const std::uint32_t b = blue;
+    return static_cast<int>((r + g) * (g + b) * (b + r) % HistogramSlotCount);
+}
+
+using Palette = std::span<std::uint8_t, IndexedPaletteSize>;
+
+// Counts every pixel's masked colour; false (and stops) when a 2050th distinct colour turns up.
+bool FillHistogram(ColorHistogram& histogram, int width, int height,
+                   std::span<const std::uint8_t> workingCopy);
+// Fills all 256 palette entries from the most frequent colours (ties: first in the scan), greys the
+// rest, and gives every entry its palette index (the nearest colour for those left out).
+void ChoosePopularColors(ColorHistogram& histogram, Palette palette);
+// Writes each pixel's palette index; indexRows may share storage with the start of workingCopy.
+void WriteIndexRows(const ColorHistogram& histogram, int width, int height,
+                    std::span<const std::uint8_t> workingCopy, std::span<std::uint8_t> indexRows);
+// Fills the palette and writes the index rows (padded to IndexRowLength, bottom row first).
+void ReduceByPopularity(int width, int height, std::span<const std::uint8_t> workingCopy, Palette palette,
+                        std::span<std::uint8_t> indexRows);
 
 } // namespace edgewise
