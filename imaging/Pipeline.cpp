@@ -1,3 +1,85 @@
 #include "Pipeline.h"
 
-namespace edgewise {} // namespace edgewise
+#include "OutlinePasses.h"
+
+#include <utility>
+
+namespace edgewise {
+
+namespace {
+
+// Progress after column x of the pass that starts at passStart: (x + 1) * 33 div width + passStart.
+int ColumnProgress(int x, int width, int passStart) {
+    return (x + 1) * 33 / width + passStart;
+}
+
+// The calls made after every column, in their fixed order; true when the run is to stop.
+bool AfterColumn(const PipelineHooks& hooks, int progress) {
+    if (hooks.reportProgress) {
+        hooks.reportProgress(progress);
+    }
+    if (hooks.pumpEvents) {
+        hooks.pumpEvents();
+    }
+    return hooks.shouldStop && hooks.shouldStop();
+}
+
+} // namespace
+
+RunOutcome ProcessImage(PipelineImages images, const OutlineSettings& settings, const PipelineHooks& hooks) {
+    const Image32& source = images.sourceImage;
+    const int width = source.width();
+
+    // Preparation: the run works on its own copies; the shared images are untouched until the end.
+    const PlanarPicture plainCopy = ToPlanes(source);
+    PlanarPicture workImage(source.width(), source.height());
+
+    // Smoothing, always.
+    for (int x = 0; x < width; ++x) {
+        SmoothColumn(plainCopy, workImage, x);
+        if (AfterColumn(hooks, ColumnProgress(x, width, 0))) {
+            return RunOutcome::Stopped;
+        }
+    }
+
+    // The small picture comes from the smoothed one whatever MakeSmoothing says; it waits here so
+    // that ThumbImage and ResultImage always change together.
+    Image32 smoothed = source;
+    WritePlanes(workImage, smoothed);
+    Image32 pendingThumb = images.thumbImage;
+    pendingThumb.stretchDraw(smoothed);
+
+    if (!settings.MakeSmoothing) {
+        workImage = plainCopy;
+    }
+
+    // Posterisation; settings change only inside the pump, so Converting holds for a whole column.
+    PosterisationTable levels(settings.Converting);
+    for (int x = 0; x < width; ++x) {
+        if (settings.Converting != levels.converting()) {
+            levels = PosterisationTable(settings.Converting);
+        }
+        PosteriseColumn(workImage, x, levels);
+        if (AfterColumn(hooks, ColumnProgress(x, width, 33))) {
+            return RunOutcome::Stopped;
+        }
+    }
+
+    // Filter and threshold, with the filter settings as they stand for each column.
+    Image32 outlineImage = source;
+    OutlineFilter filter(source.height());
+    for (int x = 0; x < width; ++x) {
+        filter.column(workImage, x, FilterSnapshot::Of(settings), outlineImage);
+        if (AfterColumn(hooks, ColumnProgress(x, width, 66))) {
+            return RunOutcome::Stopped;
+        }
+    }
+
+    // Completion: nothing below can throw, so the pair changes as one.
+    images.resultImage = std::move(outlineImage);
+    images.thumbImage = std::move(pendingThumb);
+    images.resultReady = true;
+    return RunOutcome::Completed;
+}
+
+} // namespace edgewise

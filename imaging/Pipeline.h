@@ -19,16 +19,18 @@ enum class RunOutcome { Completed, Stopped };
 // The images a run reads and writes. sourceImage is copied at the start; resultImage, thumbImage
 // and resultReady change together, and only when the run completes.
 struct PipelineImages {
-    const Image32& sourceImage;  // 355 x 265
-    Image32& resultImage;        // 355 x 265
-    Image32& thumbImage;         // 72 x 51
+    const Image32& sourceImage; // 355 x 265
+    Image32& resultImage;       // 355 x 265
+    Image32& thumbImage;        // 72 x 51
     bool& resultReady;
 };
 
 // Smoothing, small picture, posterisation, filter and threshold. settings is read where each value
 // is used, so a change made from inside pumpEvents applies to the rest of the run (MakeSmoothing is
-// read once, after the smoothing pass). Throws std::runtime_error "Integer overflow" or
-// "Division by zero"; on an error or a stop the images and resultReady keep what they held.
+// read once, after the smoothing pass). Throws std::overflow_error "Integer overflow" or
+// std::runtime_error "Division by zero" (Scale 0); on an error or a stop the images and resultReady
+// keep what they held. ThumbImage is the smoothed picture stretched to its size, and is written
+// together with ResultImage when the run completes. The passes themselves are in OutlinePasses.h.
 RunOutcome ProcessImage(PipelineImages images, const OutlineSettings& settings, const PipelineHooks& hooks);
 
 } // namespace edgewise

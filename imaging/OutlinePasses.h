@@ -1,0 +1,140 @@
+#pragma once
+
+#include "Image32.h"
+#include "settings/OutlineSettings.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// The three passes of the outline pipeline, one pixel column at a time. ProcessImage runs them with
+// its progress, pump and stop calls between columns; the whole-pass functions run the same column
+// code without them (for benchmarks and tests).
+namespace edgewise {
+
+// One colour channel of a picture, stored column by column so that one pixel column is contiguous,
+// with a zero border all round. A zero neighbour adds nothing to a sum and cannot overflow a product,
+// so it behaves exactly like a neighbour that is left out, and the passes need no edge tests.
+class ChannelPlane {
+public:
+    static constexpr int Border = 2; // the filter reaches two pixels out
+
+    ChannelPlane(int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Pixel (x, 0) of column x; valid for x and y from -Border to size - 1 + Border.
+    std::int32_t* column(int x) { return &values_[index(x, 0)]; }
+    const std::int32_t* column(int x) const { return &values_[index(x, 0)]; }
+    std::int32_t at(int x, int y) const { return values_[index(x, y)]; }
+
+private:
+    std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>(x + Border) * static_cast<std::size_t>(stride_) +
+               static_cast<std::size_t>(y + Border);
+    }
+
+    int width_;
+    int height_;
+    int stride_;
+    std::vector<std::int32_t> values_;
+};
+
+// A picture as three planes, red first: the order in which the filter forms its sums.
+struct PlanarPicture {
+    enum Channel { Red = 0, Green = 1, Blue = 2 };
+
+    PlanarPicture(int width, int height);
+
+    int width() const { return channels[Red].width(); }
+    int height() const { return channels[Red].height(); }
+
+    std::array<ChannelPlane, 3> channels;
+};
+
+// The colour bytes of a 32-bit image as planes.
+PlanarPicture ToPlanes(const Image32& image);
+// Writes the colour bytes of every pixel of image (same size); the unused byte is left alone.
+void WritePlanes(const PlanarPicture& planes, Image32& image);
+
+// 3 x 3 smoothing of column x: each channel is the sum of the pixel and its eight neighbours
+// inside the picture, divided by 9 whatever their number. Cannot overflow.
+void SmoothColumn(const PlanarPicture& plain, PlanarPicture& work, int x);
+
+// What the level search does to each channel value for one Converting value: the smallest k from 1
+// to N with v < k * 255 div N turns v into (k - 1) * 255 div N; no such k leaves v alone. Built in
+// closed form, so its cost does not depend on N. The 32-bit level test overflows for
+// k >= 8,421,505; a value whose search reaches such a k cannot be posterised.
+class PosterisationTable {
+public:
+    static constexpr std::int32_t FirstOverflowingLevel = 8'421'505;
+
+    explicit PosterisationTable(std::int32_t converting);
+
+    std::int32_t converting() const { return converting_; }
+    bool overflows(int value) const { return levels_[static_cast<std::size_t>(value)] < 0; }
+    int level(int value) const { return levels_[static_cast<std::size_t>(value)]; }
+
+private:
+    std::int32_t converting_;
+    std::array<std::int16_t, 256> levels_{}; // -1: the search overflows
+};
+
+// Posterises column x in place; throws std::overflow_error "Integer overflow" when a value of the
+// column cannot be posterised.
+void PosteriseColumn(PlanarPicture& work, int x, const PosterisationTable& table);
+
+// The filter settings as they stand for one column (settings change only between columns).
+struct FilterSnapshot {
+    std::array<std::int32_t, OutlineSettings::FilterSize * OutlineSettings::FilterSize> weights{};
+    std::int32_t scale = 1;
+    std::int32_t offset = 0;
+
+    static FilterSnapshot Of(const OutlineSettings& settings);
+
+    // True when 255 x (sum of |weights|) + |Offset| fits in 32 bits: then no product, partial sum,
+    // quotient or offset addition can overflow, whatever the picture.
+    bool cannotOverflow() const;
+};
+
+// The sums s of one channel for which s div Scale + Offset >= 255, i.e. the channel comes out of
+// the clamp at 255. Valid when the snapshot cannot overflow and Scale is not 0.
+struct WhiteBand {
+    std::int32_t low;
+    std::int32_t high;
+    bool empty;
+
+    static WhiteBand For(std::int32_t scale, std::int32_t offset);
+    bool contains(std::int32_t sum) const { return !empty && sum >= low && sum <= high; }
+};
+
+// Filter and threshold, one column at a time: the pixel of outline becomes white when every channel
+// of the filtered value reaches 255, otherwise black. Holds its sums between columns.
+class OutlineFilter {
+public:
+    explicit OutlineFilter(int height);
+
+    // Picks the fast path when the snapshot cannot overflow, else the checked one. Throws
+    // std::overflow_error "Integer overflow" or std::runtime_error "Division by zero" (Scale 0);
+    // at each pixel the sums are formed, and checked, before the division.
+    void column(const PlanarPicture& work, int x, const FilterSnapshot& filter, Image32& outline);
+
+    // Plain 32-bit arithmetic; only for snapshots that cannot overflow and Scale != 0.
+    void fastColumn(const PlanarPicture& work, int x, const FilterSnapshot& filter, Image32& outline);
+    // Every product and partial sum checked, in the order dx outer, dy inner.
+    void checkedColumn(const PlanarPicture& work, int x, const FilterSnapshot& filter, Image32& outline);
+
+private:
+    std::vector<std::int32_t> sums_;       // fast path: 3 x height
+    std::vector<std::int64_t> wideSums_;   // checked path: 3 x height
+    std::vector<std::uint8_t> overflowed_; // checked path: 3 x height
+};
+
+// Whole passes without progress, pump or stop calls.
+void SmoothingPass(const PlanarPicture& plain, PlanarPicture& work);
+void PosterisationPass(PlanarPicture& work, std::int32_t converting);
+void FilterPass(const PlanarPicture& work, const FilterSnapshot& filter, Image32& outline);
+
+} // namespace edgewise
