@@ -1,17 +1,31 @@
 #pragma once
 
+#include "FixedDialog.h"
 #include "Interaction.h"
 
-#include <QDialog>
+class QGroupBox;
+class QLabel;
+class QPushButton;
 
 namespace edgewise {
 
 // The about dialog: the product's name and a one-line description.
-class TAboutForm : public QDialog {
+class TAboutForm : public FixedDialog {
     Q_OBJECT
 public:
     explicit TAboutForm(Interaction& interaction, QWidget* parent = nullptr);
     bool isReady() const { return true; }
+
+private slots:
+    void Button1Click(); // "Ok"
+
+private:
+    void FormCreate();
+
+    Interaction& interaction_;
+    QGroupBox* groupBox1_ = nullptr;
+    QLabel* rxLabel1_ = nullptr;
+    QPushButton* button1_ = nullptr;
 };
 
 } // namespace edgewise

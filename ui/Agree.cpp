@@ -1,3 +1,57 @@
 #include "Agree.h"
 
-namespace edgewise {} // namespace edgewise
+#include "DialogLayouts.h"
+#include "Memo.h"
+#include "TextFile.h"
+
+#include <QPushButton>
+
+namespace edgewise {
+
+TAgreeForm::TAgreeForm(bool& agreed, const QString& programDir, Interaction& interaction, QWidget* parent)
+    : FixedDialog(parent), agreed_(agreed), programDir_(programDir), interaction_(interaction) {
+    setWindowTitle(QStringLiteral("Welcome !"));
+    setFont(BoldDialogFont());
+    memo1_ = new Memo(this);
+    memo1_->setObjectName(QStringLiteral("Memo1"));
+    button1_ = new QPushButton(QStringLiteral("I Agree"), this);
+    button1_->setObjectName(QStringLiteral("Button1"));
+    button2_ = new QPushButton(QStringLiteral("Cancel"), this);
+    button2_->setObjectName(QStringLiteral("Button2"));
+    connect(button1_, &QPushButton::clicked, this, &TAgreeForm::Button1Click);
+    connect(button2_, &QPushButton::clicked, this, &TAgreeForm::Button2Click);
+    RemoveDefaultButtons();
+    FormCreate();
+}
+
+bool TAgreeForm::isReady() const {
+    return ready_;
+}
+
+void TAgreeForm::FormCreate() {
+    agreed_ = false;
+    const AgreeLayout layout = LayOutAgreeForm(PlaceCentred({600, 460}));
+    memo1_->setGeometry(layout.memo1);
+    button1_->setGeometry(layout.button1);
+    button2_->setGeometry(layout.button2);
+
+    const std::optional<QStringList> text = ReadTextLines(programDir_ + QStringLiteral("/agree.txt"));
+    if (text) {
+        memo1_->SetLines(*text);
+        ready_ = true;
+    } else {
+        interaction_.showErrorMessage(QStringLiteral("Error open AGREE.TXT"));
+    }
+    interaction_.setBusyCursor(false);
+}
+
+void TAgreeForm::Button1Click() {
+    agreed_ = true;
+    Leave(QDialog::Accepted);
+}
+
+void TAgreeForm::Button2Click() {
+    Leave(QDialog::Rejected);
+}
+
+} // namespace edgewise

@@ -1,3 +1,64 @@
 #include "Help.h"
 
-namespace edgewise {} // namespace edgewise
+#include "About.h"
+#include "DialogLayouts.h"
+#include "DialogOpening.h"
+#include "Memo.h"
+#include "TextFile.h"
+
+#include <QPushButton>
+
+namespace edgewise {
+
+QString HelpFileName(HelpTopic topic) {
+    return topic == HelpTopic::OptionsHelp ? QStringLiteral("opthelp.txt") : QStringLiteral("mainhelp.txt");
+}
+
+THelpForm::THelpForm(HelpTopic topic, const QString& programDir, Interaction& interaction, QWidget* parent)
+    : FixedDialog(parent), topic_(topic), programDir_(programDir), interaction_(interaction) {
+    setWindowTitle(QStringLiteral(" Quorvel Edgewise Help"));
+    setFont(BoldDialogFont());
+    memo1_ = new Memo(this);
+    memo1_->setObjectName(QStringLiteral("Memo1"));
+    button1_ = new QPushButton(QStringLiteral("Close"), this);
+    button1_->setObjectName(QStringLiteral("Button1"));
+    button2_ = new QPushButton(QStringLiteral("About..."), this);
+    button2_->setObjectName(QStringLiteral("Button2"));
+    connect(button1_, &QPushButton::clicked, this, &THelpForm::Button1Click);
+    connect(button2_, &QPushButton::clicked, this, &THelpForm::Button2Click);
+    RemoveDefaultButtons();
+    FormCreate();
+}
+
+bool THelpForm::isReady() const {
+    return ready_;
+}
+
+void THelpForm::FormCreate() {
+    const HelpLayout layout = LayOutHelpForm(PlaceCentred({480, 320}));
+    button1_->setGeometry(layout.button1);
+    button2_->setGeometry(layout.button2);
+    memo1_->setGeometry(layout.memo1);
+    ready_ = LoadHelpText();
+    interaction_.setBusyCursor(false);
+}
+
+bool THelpForm::LoadHelpText() {
+    const std::optional<QStringList> text = ReadTextLines(programDir_ + u'/' + HelpFileName(topic_));
+    if (!text) {
+        interaction_.showErrorMessage(QStringLiteral("Error open help file"));
+        return false;
+    }
+    memo1_->SetLines(*text);
+    return true;
+}
+
+void THelpForm::Button1Click() {
+    Leave(QDialog::Accepted);
+}
+
+void THelpForm::Button2Click() {
+    OpenModalDialog<TAboutForm>(interaction_, interaction_, this);
+}
+
+} // namespace edgewise

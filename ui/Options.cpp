@@ -1,3 +1,159 @@
 #include "Options.h"
 
-namespace edgewise {} // namespace edgewise
+#include "DialogLayouts.h"
+#include "DialogOpening.h"
+#include "ErrorGuard.h"
+#include "Help.h"
+#include "RadioGroup.h"
+#include "SpinEdit.h"
+#include "settings/SettingsStore.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+namespace edgewise {
+
+namespace {
+
+constexpr int FilterSpinEdits = OutlineSettings::FilterSize * OutlineSettings::FilterSize;
+constexpr int ScaleSpinEdit = 26;
+constexpr int OffsetSpinEdit = 27;
+
+// The filter grid shows the kernel as it lies over the picture: SpinEdit n is column x, row y.
+constexpr int GridColumn(int n) {
+    return (n - 1) % OutlineSettings::FilterSize + 1;
+}
+constexpr int GridRow(int n) {
+    return (n - 1) / OutlineSettings::FilterSize + 1;
+}
+
+} // namespace
+
+TOptionsForm::TOptionsForm(OutlineSettings& outlineSettings, const OutlineSettings& defaultSettings,
+                           HelpTopic& helpTopic, const QString& programDir, Interaction& interaction,
+                           QWidget* parent)
+    : FixedDialog(parent), outlineSettings_(outlineSettings), defaultSettings_(defaultSettings),
+      helpTopic_(helpTopic), programDir_(programDir), interaction_(interaction) {
+    setWindowTitle(QStringLiteral("Quorvel Edgewise Options"));
+    setFont(BoldDialogFont());
+    CreateControls();
+    FormCreate();
+}
+
+void TOptionsForm::CreateControls() {
+    radioGroup2_ = new RadioGroup(
+        QStringLiteral(" Loading Image "),
+        {QStringLiteral("Cut necessary size"), QStringLiteral("Stretch to necessary size")}, 1, this);
+    radioGroup2_->setObjectName(QStringLiteral("RadioGroup2"));
+    radioGroup1_ = new RadioGroup(
+        QStringLiteral(" Converting to low-colored palette "),
+        {QStringLiteral("Strong"), QStringLiteral("Middle"), QStringLiteral("Light")}, 3, this);
+    radioGroup1_->setObjectName(QStringLiteral("RadioGroup1"));
+
+    groupBox1_ = new QGroupBox(QStringLiteral(" Filter parameters "), this);
+    groupBox1_->setObjectName(QStringLiteral("GroupBox1"));
+    for (int n = 1; n <= SpinEditCount; ++n) {
+        auto* edit = new SpinEdit(groupBox1_);
+        edit->setObjectName(QStringLiteral("SpinEdit%1").arg(n));
+        spinEdits_[n - 1] = edit;
+    }
+    label1_ = new QLabel(QStringLiteral("Scale :"), groupBox1_);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label2_ = new QLabel(QStringLiteral("Offset :"), groupBox1_);
+    label2_->setObjectName(QStringLiteral("Label2"));
+    label2_->setAlignment(Qt::AlignCenter);
+
+    checkBox1_ = new QCheckBox(QStringLiteral("Make smoothing (recommended to photos only)"), this);
+    checkBox1_->setObjectName(QStringLiteral("CheckBox1"));
+
+    const std::array<QString, 4> captions{QStringLiteral("Ok"), QStringLiteral("Cancel"),
+                                          QStringLiteral("Set Default"), QStringLiteral("Help")};
+    for (int i = 0; i < 4; ++i) {
+        buttons_[i] = new QPushButton(captions[i], this);
+        buttons_[i]->setObjectName(QStringLiteral("Button%1").arg(i + 1));
+    }
+    connect(buttons_[0], &QPushButton::clicked, this, &TOptionsForm::Button1Click);
+    connect(buttons_[1], &QPushButton::clicked, this, &TOptionsForm::Button2Click);
+    connect(buttons_[2], &QPushButton::clicked, this, &TOptionsForm::Button3Click);
+    connect(buttons_[3], &QPushButton::clicked, this, &TOptionsForm::Button4Click);
+    RemoveDefaultButtons();
+}
+
+void TOptionsForm::FormCreate() {
+    const QSize client = PlaceCentred({420, 450});
+    label1_->adjustSize();
+    label2_->adjustSize();
+
+    OptionsLayoutInput input;
+    input.client = client;
+    input.label1 = label1_->size();
+    input.label2 = label2_->size();
+    const OptionsLayout layout = LayOutOptionsForm(input);
+
+    radioGroup2_->setGeometry(layout.radioGroup2);
+    radioGroup1_->setGeometry(layout.radioGroup1);
+    groupBox1_->setGeometry(layout.groupBox1);
+    for (int i = 0; i < SpinEditCount; ++i) {
+        spinEdits_[i]->setGeometry(layout.spinEdits[i]);
+    }
+    label1_->setGeometry(layout.label1);
+    label2_->setGeometry(layout.label2);
+    checkBox1_->setGeometry(layout.checkBox1);
+    for (int i = 0; i < 4; ++i) {
+        buttons_[i]->setGeometry(layout.buttons[i]);
+    }
+
+    SettingsToControls(outlineSettings_);
+    radioGroup2_->FocusItem();
+    interaction_.setBusyCursor(false);
+}
+
+void TOptionsForm::SettingsToControls(const OutlineSettings& settings) {
+    for (int n = 1; n <= FilterSpinEdits; ++n) {
+        spinEdit(n)->setValue(settings.filter(GridColumn(n), GridRow(n)));
+    }
+    spinEdit(ScaleSpinEdit)->setValue(settings.Scale);
+    spinEdit(OffsetSpinEdit)->setValue(settings.Offset);
+    checkBox1_->setChecked(settings.MakeSmoothing);
+    // Computed in 64 bits: Converting may hold any stored value, and the group clamps the index.
+    const long long converting = static_cast<long long>(settings.Converting) - 2;
+    radioGroup1_->SetItemIndex(static_cast<int>(std::max(converting, -1LL)));
+    radioGroup2_->SetItemIndex(settings.Loading);
+}
+
+void TOptionsForm::ControlsToSettings(OutlineSettings& settings) const {
+    for (int n = 1; n <= FilterSpinEdits; ++n) {
+        settings.filter(GridColumn(n), GridRow(n)) = spinEdit(n)->Value();
+    }
+    settings.Scale = spinEdit(ScaleSpinEdit)->Value();
+    settings.Offset = spinEdit(OffsetSpinEdit)->Value();
+    settings.MakeSmoothing = checkBox1_->isChecked();
+    settings.Converting = radioGroup1_->ItemIndex() + 2;
+    settings.Loading = radioGroup2_->ItemIndex();
+}
+
+void TOptionsForm::Button1Click() {
+    ControlsToSettings(outlineSettings_);
+    // A failed save is shown and the dialog stays open, with the new values already in memory.
+    if (RunGuarded(interaction_, [this] { SaveSettings(outlineSettings_); })) {
+        Leave(QDialog::Accepted);
+    }
+}
+
+void TOptionsForm::Button2Click() {
+    Leave(QDialog::Rejected);
+}
+
+void TOptionsForm::Button3Click() {
+    SettingsToControls(defaultSettings_);
+}
+
+void TOptionsForm::Button4Click() {
+    helpTopic_ = HelpTopic::OptionsHelp;
+    OpenModalDialog<THelpForm>(interaction_, helpTopic_, programDir_, interaction_, this);
+}
+
+} // namespace edgewise

@@ -1,20 +1,61 @@
 #pragma once
 
+#include "FixedDialog.h"
 #include "HelpTopic.h"
 #include "Interaction.h"
 #include "settings/OutlineSettings.h"
 
-#include <QDialog>
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
 
 namespace edgewise {
 
+class RadioGroup;
+class SpinEdit;
+
 // The options dialog: edits OutlineSettings; "Ok" stores them with SaveSettings.
-class TOptionsForm : public QDialog {
+class TOptionsForm : public FixedDialog {
     Q_OBJECT
 public:
-    TOptionsForm(OutlineSettings& outlineSettings, const OutlineSettings& defaultSettings, HelpTopic& helpTopic,
-                 const QString& programDir, Interaction& interaction, QWidget* parent = nullptr);
+    TOptionsForm(OutlineSettings& outlineSettings, const OutlineSettings& defaultSettings,
+                 HelpTopic& helpTopic, const QString& programDir, Interaction& interaction,
+                 QWidget* parent = nullptr);
     bool isReady() const { return true; }
+
+    // SpinEdit n (1..27) shows Filter[x][y] for n = 5 (y - 1) + x, then Scale (26) and Offset (27).
+    static constexpr int SpinEditCount = 27;
+
+private slots:
+    void Button1Click(); // "Ok"
+    void Button2Click(); // "Cancel"
+    void Button3Click(); // "Set Default"
+    void Button4Click(); // "Help"
+
+private:
+    void CreateControls();
+    void FormCreate();
+    void SettingsToControls(const OutlineSettings& settings);
+    void ControlsToSettings(OutlineSettings& settings) const;
+    SpinEdit* spinEdit(int n) const { return spinEdits_[n - 1]; }
+
+    OutlineSettings& outlineSettings_;
+    const OutlineSettings& defaultSettings_;
+    HelpTopic& helpTopic_;
+    const QString programDir_;
+    Interaction& interaction_;
+
+    RadioGroup* radioGroup2_ = nullptr;
+    RadioGroup* radioGroup1_ = nullptr;
+    QGroupBox* groupBox1_ = nullptr;
+    std::array<SpinEdit*, SpinEditCount> spinEdits_{};
+    QLabel* label1_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QCheckBox* checkBox1_ = nullptr;
+    std::array<QPushButton*, 4> buttons_{};
 };
 
 } // namespace edgewise
