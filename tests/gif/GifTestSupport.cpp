@@ -1,0 +1,199 @@
+#include "GifTestSupport.h"
+
+#include <algorithm>
+#include <cstring>
+#include <gif_lib.h>
+
+namespace edgewise::test {
+
+namespace {
+
+struct MemoryReader {
+    std::span<const std::uint8_t> bytes;
+    std::size_t at = 0;
+};
+
+int ReadFromMemory(GifFileType* file, GifByteType* into, int count) {
+    auto* reader = static_cast<MemoryReader*>(file->UserData);
+    const std::size_t available = reader->bytes.size() - reader->at;
+    const std::size_t taken = std::min(available, static_cast<std::size_t>(count));
+    std::memcpy(into, reader->bytes.data() + reader->at, taken);
+    reader->at += taken;
+    return static_cast<int>(taken);
+}
+
+} // namespace
+
+DecodedGif DecodeWithGiflib(std::span<const std::uint8_t> file) {
+    DecodedGif result;
+    MemoryReader reader{file};
+    int error = 0;
+    GifFileType* gif = DGifOpen(&reader, ReadFromMemory, &error);
+    if (gif == nullptr) {
+        result.error = GifErrorString(error);
+        return result;
+    }
+    if (DGifSlurp(gif) != GIF_OK) {
+        result.error = GifErrorString(gif->Error);
+    } else {
+        result.screenWidth = gif->SWidth;
+        result.screenHeight = gif->SHeight;
+        result.imageCount = gif->ImageCount;
+        if (gif->SColorMap != nullptr) {
+            for (int i = 0; i < gif->SColorMap->ColorCount; ++i) {
+                const GifColorType& c = gif->SColorMap->Colors[i];
+                result.colors.push_back({c.Red, c.Green, c.Blue});
+            }
+        }
+        if (gif->ImageCount > 0) {
+            const SavedImage& image = gif->SavedImages[0];
+            result.width = image.ImageDesc.Width;
+            result.height = image.ImageDesc.Height;
+            result.indices.assign(image.RasterBits, image.RasterBits + result.width * result.height);
+        }
+        result.ok = true;
+    }
+    DGifCloseFile(gif, &error);
+    return result;
+}
+
+std::vector<std::uint8_t> WrapImageData(int width, int height, std::span<const std::uint8_t> imageData) {
+    std::vector<std::uint8_t> file{'G', 'I', 'F', '8', '7', 'a'};
+    const auto put16 = [&file](int value) {
+        file.push_back(static_cast<std::uint8_t>(value));
+        file.push_back(static_cast<std::uint8_t>(value >> 8));
+    };
+    put16(width);
+    put16(height);
+    file.insert(file.end(), {0xF7, 0, 0});
+    for (int i = 0; i < 256; ++i) {
+        file.insert(file.end(), 3, static_cast<std::uint8_t>(i));
+    }
+    file.push_back(0x2C);
+    put16(0);
+    put16(0);
+    put16(width);
+    put16(height);
+    file.push_back(0);
+    file.insert(file.end(), imageData.begin(), imageData.end());
+    file.push_back(0x3B);
+    return file;
+}
+
+DecodedLzw DecodeLzw(std::span<const std::uint8_t> imageData) {
+    DecodedLzw result;
+    if (imageData.empty()) {
+        result.error = "no data";
+        return result;
+    }
+    result.minimumCodeSize = imageData[0];
+    std::vector<std::uint8_t> stream;
+    std::size_t at = 1;
+    for (;;) {
+        if (at >= imageData.size()) {
+            result.error = "missing block terminator";
+            return result;
+        }
+        const int length = imageData[at++];
+        if (length == 0) {
+            break;
+        }
+        if (at + static_cast<std::size_t>(length) > imageData.size()) {
+            result.error = "sub-block runs past the end";
+            return result;
+        }
+        result.blockLengths.push_back(length);
+        stream.insert(stream.end(), imageData.begin() + static_cast<std::ptrdiff_t>(at),
+                      imageData.begin() + static_cast<std::ptrdiff_t>(at) + length);
+        at += static_cast<std::size_t>(length);
+    }
+    if (at != imageData.size()) {
+        result.error = "bytes after the block terminator";
+        return result;
+    }
+
+    const int clear = 1 << result.minimumCodeSize;
+    const int end = clear + 1;
+    std::vector<std::vector<std::uint8_t>> table;
+    int width = 0;
+    int previous = -1;
+    const auto reset = [&] {
+        table.assign(static_cast<std::size_t>(end) + 1, {});
+        for (int i = 0; i < clear; ++i) {
+            table[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i)};
+        }
+        width = result.minimumCodeSize + 1;
+        previous = -1;
+    };
+    reset();
+    std::size_t bit = 0;
+    for (;;) {
+        if (bit + static_cast<std::size_t>(width) > stream.size() * 8) {
+            result.error = "no end code";
+            return result;
+        }
+        int code = 0;
+        for (int i = 0; i < width; ++i, ++bit) {
+            code |= ((stream[bit / 8] >> (bit % 8)) & 1) << i;
+        }
+        result.codes.push_back({code, width});
+        if (code == clear) {
+            reset();
+            continue;
+        }
+        if (code == end) {
+            break;
+        }
+        if (previous < 0) {
+            if (code >= clear) {
+                result.error = "first code is not a pixel";
+                return result;
+            }
+            result.pixels.push_back(static_cast<std::uint8_t>(code));
+            previous = code;
+            continue;
+        }
+        std::vector<std::uint8_t> entry;
+        if (code < static_cast<int>(table.size()) && code != clear && code != end) {
+            entry = table[static_cast<std::size_t>(code)];
+        } else if (code == static_cast<int>(table.size())) {
+            entry = table[static_cast<std::size_t>(previous)];
+            entry.push_back(entry.front());
+        } else {
+            result.error = "code " + std::to_string(code) + " not yet defined";
+            return result;
+        }
+        if (table.size() < 4096) {
+            std::vector<std::uint8_t> added = table[static_cast<std::size_t>(previous)];
+            added.push_back(entry.front());
+            table.push_back(std::move(added));
+        }
+        if (table.size() == (std::size_t{1} << width) && width < 12) {
+            ++width;
+        }
+        result.pixels.insert(result.pixels.end(), entry.begin(), entry.end());
+        previous = code;
+    }
+    result.ok = true;
+    return result;
+}
+
+Image32 RandomPicture(int width, int height, std::uint32_t seed, int levels) {
+    Image32 picture(width, height);
+    Lcg random(seed);
+    const auto level = [&] {
+        const auto step = static_cast<std::uint32_t>(levels);
+        return static_cast<std::uint8_t>(random.Next() % step * 255 / std::max<std::uint32_t>(1, step - 1));
+    };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t red = level();
+            const std::uint8_t green = level();
+            const std::uint8_t blue = level();
+            picture.setPixel(x, y, red, green, blue);
+        }
+    }
+    return picture;
+}
+
+} // namespace edgewise::test

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "imaging/Image32.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace edgewise::test {
+
+using Rgb = std::array<std::uint8_t, 3>; // red, green, blue
+
+// A GIF file as giflib decodes it.
+struct DecodedGif {
+    bool ok = false;
+    std::string error;
+    int screenWidth = 0;
+    int screenHeight = 0;
+    int imageCount = 0;
+    std::vector<Rgb> colors;           // global colour table
+    std::vector<std::uint8_t> indices; // first image, rows from the top
+    int width = 0;
+    int height = 0;
+};
+DecodedGif DecodeWithGiflib(std::span<const std::uint8_t> file);
+
+// A GIF87a file around LZW image data, with a grey 256-entry global colour table.
+std::vector<std::uint8_t> WrapImageData(int width, int height, std::span<const std::uint8_t> imageData);
+
+// An independent reading of GIF LZW image data (minimum code size, sub-blocks, terminator): every
+// code with the width it was read in, and the decoded pixels.
+struct LzwCode {
+    int code;
+    int width;
+};
+struct DecodedLzw {
+    bool ok = false;
+    std::string error;
+    int minimumCodeSize = 0;
+    std::vector<int> blockLengths;
+    std::vector<LzwCode> codes;
+    std::vector<std::uint8_t> pixels;
+};
+DecodedLzw DecodeLzw(std::span<const std::uint8_t> imageData);
+
+// Reproducible pseudo-random numbers.
+class Lcg {
+public:
+    explicit Lcg(std::uint32_t seed) : state_(seed) {}
+    std::uint32_t Next() {
+        state_ = state_ * 1664525u + 1013904223u;
+        return state_ >> 8;
+    }
+
+private:
+    std::uint32_t state_;
+};
+
+// A picture of random colours, each channel drawn from `levels` values spread over 0..255.
+Image32 RandomPicture(int width, int height, std::uint32_t seed, int levels = 256);
+
+// The colour of pixel (x, y).
+inline Rgb ColorAt(const Image32& image, int x, int y) {
+    return {image.red(x, y), image.green(x, y), image.blue(x, y)};
+}
+
+} // namespace edgewise::test
