@@ -5,16 +5,25 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace edgewise {
+
+// Shown by the main window when CheckGameFiles finds files missing; the \r breaks the line.
+inline constexpr const char* MissingGameFilesMessage =
+    "Cannot find all Dabbly! files.\rQuorvel Edgewise will be aborted";
+
+// programDir followed by relativeName (written with "/", e.g. "images/main.gif"), with the platform's
+// separators. Every file of the game is named this way.
+std::filesystem::path GamePath(const std::filesystem::path& programDir, std::string_view relativeName);
 
 // The decimal form of number, with "0" prepended while it is shorter than width.
 std::string ZeroPad(std::int32_t number, int width);
 
 // What the start-up check of the game folder found.
 struct GameFilesCheck {
-    std::vector<std::string> Missing; // relative names of the required files that are missing
+    std::vector<std::string> Missing; // relative names (platform separators) of the missing files
     std::int32_t PictureCount = 0;    // complete pairs from 000 on; 0 when files are missing
     bool allPresent() const { return Missing.empty(); }
 };
