@@ -32,6 +32,9 @@ void Image32::fill(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
 void Image32::drawAtOrigin(const Image32& picture) {
     const int columns = std::min(width_, picture.width_);
     const int rows = std::min(height_, picture.height_);
+    if (columns <= 0 || rows <= 0) {
+        return; // nothing overlaps, and an empty image has no pixel block to index
+    }
     const auto rowBytes = static_cast<std::size_t>(columns) * BytesPerPixel;
     for (int y = 0; y < rows; ++y) {
         std::memcpy(&pixels_[offsetOf(0, y)], &picture.pixels_[picture.offsetOf(0, y)], rowBytes);
