@@ -1,0 +1,57 @@
+// "Add to Dabbly!" end to end: both pictures reduced, compressed and written into a game folder
+// on the disk, as the program does it (temporary file, flush, rename).
+#include "bench/BenchPictures.h"
+#include "game/GameFolder.h"
+#include "imaging/WorkingImages.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <random>
+#include <string>
+
+namespace edgewise::bench {
+
+namespace {
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::random_device random;
+        path_ = std::filesystem::temp_directory_path() / ("edgewise-bench-" + std::to_string(random()));
+        std::filesystem::create_directories(path_ / "images");
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+void AddPictureToGame_TemporaryFolder(benchmark::State& state) {
+    const TemporaryFolder folder;
+    const Image32 outline = OutlinePicture();
+    Image32 thumb(ThumbWidth, ThumbHeight);
+    thumb.stretchDraw(PhotoLikePicture());
+    for (auto _ : state) {
+        // The same pair number every time: the files are replaced, as a retried Add does.
+        std::int32_t pictureCount = 3;
+        bool resultReady = true;
+        AddPictureToGame(folder.path(), outline, thumb, pictureCount, resultReady);
+        benchmark::DoNotOptimize(pictureCount);
+    }
+}
+// Wall time: the flush to the disk is waiting, not computing.
+BENCHMARK(AddPictureToGame_TemporaryFolder)
+    ->Name("add_picture/ours")
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+} // namespace edgewise::bench

@@ -1,0 +1,1 @@
+# Window benchmarks, built once the main window is available as a library target.
