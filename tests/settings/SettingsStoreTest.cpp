@@ -442,6 +442,33 @@ private slots:
         QCOMPARE(Stored("Main/Version"), QVariant("1.0"));
         QCOMPARE(Stored("Filter/Scale"), QVariant("2"));
     }
+
+    // A store that cannot be read runs on the built-in values, says why, and is not overwritten.
+    void unreadableStore() {
+        // Written directly, so that no earlier reading of it in this process can stand in for it.
+        const QByteArray before = "[Main]\nVersion=1.0\n[Filter]\nScale=5\n";
+        QVERIFY(QDir().mkpath(location_->filePath("Quorvel")));
+        QFile stored(storeFile());
+        QVERIFY(stored.open(QIODevice::WriteOnly));
+        stored.write(before);
+        stored.close();
+        QVERIFY(QFile::setPermissions(storeFile(), QFileDevice::Permissions()));
+        const bool permissionsIgnored = stored.open(QIODevice::ReadOnly);
+        stored.close();
+        if (permissionsIgnored) {
+            QSKIP("Permission bits do not stop reads for this user (root)");
+        }
+
+        OutlineSettings loaded;
+        const LoadSettingsResult result = LoadSettings(Defaults(), loaded);
+        QCOMPARE(loaded, Defaults());
+        QVERIFY(result.Error);
+        QVERIFY2(QString::fromStdString(*result.Error).contains(QDir::toNativeSeparators(storeFile())),
+                 result.Error->c_str());
+        QVERIFY(QFile::setPermissions(storeFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QCOMPARE(stored.readAll(), before);
+    }
 };
 
 QTEST_GUILESS_MAIN(SettingsStoreTest)
