@@ -180,7 +180,7 @@ DecodedLzw DecodeLzw(std::span<const std::uint8_t> imageData) {
 
 Image32 RandomPicture(int width, int height, std::uint32_t seed, int levels) {
     Image32 picture(width, height);
-    Lcg random(seed);
+    Random random(seed);
     const auto level = [&] {
         const auto step = static_cast<std::uint32_t>(levels);
         return static_cast<std::uint8_t>(random.Next() % step * 255 / std::max<std::uint32_t>(1, step - 1));

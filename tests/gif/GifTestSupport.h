@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <random>
 #include <span>
 #include <string>
 #include <vector>
@@ -46,16 +47,13 @@ struct DecodedLzw {
 DecodedLzw DecodeLzw(std::span<const std::uint8_t> imageData);
 
 // Reproducible pseudo-random numbers.
-class Lcg {
+class Random {
 public:
-    explicit Lcg(std::uint32_t seed) : state_(seed) {}
-    std::uint32_t Next() {
-        state_ = state_ * 1664525u + 1013904223u;
-        return state_ >> 8;
-    }
+    explicit Random(std::uint32_t seed) : engine_(seed) {}
+    std::uint32_t Next() { return static_cast<std::uint32_t>(engine_()); }
 
 private:
-    std::uint32_t state_;
+    std::mt19937 engine_;
 };
 
 // A picture of random colours, each channel drawn from `levels` values spread over 0..255.

@@ -149,7 +149,7 @@ void TestLzw::longVariedPictureRoundTrips() {
     QFETCH(int, height);
     QFETCH(int, levels);
     QFETCH(int, minimumResets);
-    Lcg random(static_cast<std::uint32_t>(width * 7919 + levels));
+    Random random(static_cast<std::uint32_t>(width * 7919 + levels));
     Bytes pixels(static_cast<std::size_t>(width * height));
     for (auto& pixel : pixels) {
         pixel = static_cast<std::uint8_t>(random.Next() % static_cast<std::uint32_t>(levels));

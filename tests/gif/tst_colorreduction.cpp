@@ -1,0 +1,475 @@
+#include "GifTestSupport.h"
+#include "gif/RxGraph.h"
+
+#include <QTest>
+#include <algorithm>
+#include <map>
+#include <set>
+#include <unordered_set>
+
+using namespace edgewise;
+using namespace edgewise::test;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+constexpr Rgb Grey{128, 128, 128};
+constexpr Rgb White{255, 255, 255};
+constexpr Rgb Black{0, 0, 0};
+
+// A picture whose pixels, in scan order (bottom row first, left to right), have the given colours.
+Image32 PictureFromScan(int width, int height, const std::vector<Rgb>& colors) {
+    Image32 picture(width, height);
+    for (std::size_t s = 0; s < colors.size(); ++s) {
+        const int x = static_cast<int>(s % static_cast<std::size_t>(width));
+        const int y = height - 1 - static_cast<int>(s / static_cast<std::size_t>(width));
+        picture.setPixel(x, y, colors[s][0], colors[s][1], colors[s][2]);
+    }
+    return picture;
+}
+
+Rgb PaletteAt(const Bytes& stream, int index) {
+    const std::size_t at = IndexedPaletteOffset + 4 * static_cast<std::size_t>(index);
+    return {stream[at + 2], stream[at + 1], stream[at]};
+}
+
+// Index byte of the pixel at scan position s.
+std::uint8_t IndexAt(const Bytes& stream, int width, std::size_t s) {
+    const std::size_t row = s / static_cast<std::size_t>(width);
+    const std::size_t x = s % static_cast<std::size_t>(width);
+    return stream[IndexedHeaderSize + row * IndexRowLength(width) + x];
+}
+
+std::uint32_t Read32(const Bytes& stream, std::size_t at) {
+    return stream[at] | stream[at + 1] << 8 | stream[at + 2] << 16 |
+           static_cast<std::uint32_t>(stream[at + 3]) << 24;
+}
+
+std::uint32_t Pack(Rgb c) {
+    return static_cast<std::uint32_t>(c[0]) << 16 | c[1] << 8 | c[2];
+}
+Rgb Unpack(std::uint32_t v) {
+    return {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
+            static_cast<std::uint8_t>(v)};
+}
+
+// A plain model of the popularity reduction, written from its rules without the hash table:
+// masks dropped in the order blue, red, green until at most 2049 colours remain; the 256 most
+// frequent colours (ties: first in the scan) in order, grey behind them; every other colour on the
+// nearest palette colour (ties: lowest index).
+struct Reference {
+    std::array<Rgb, 256> palette;
+    std::vector<std::uint8_t> indices; // scan order
+    Rgb masks;                         // red, green, blue
+};
+
+Reference ReduceReference(const Image32& picture) {
+    std::vector<Rgb> scan;
+    for (int y = picture.height() - 1; y >= 0; --y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            scan.push_back(ColorAt(picture, x, y));
+        }
+    }
+    Reference result;
+    result.masks = {0xFF, 0xFF, 0xFF};
+    std::vector<std::uint32_t> masked(scan.size());
+    for (int widening = 0;; ++widening) {
+        for (std::size_t s = 0; s < scan.size(); ++s) {
+            masked[s] = Pack({static_cast<std::uint8_t>(scan[s][0] & result.masks[0]),
+                              static_cast<std::uint8_t>(scan[s][1] & result.masks[1]),
+                              static_cast<std::uint8_t>(scan[s][2] & result.masks[2])});
+        }
+        if (std::unordered_set<std::uint32_t>(masked.begin(), masked.end()).size() <= 2049) {
+            break;
+        }
+        static constexpr int order[] = {2, 0, 1}; // blue, red, green
+        auto& mask = result.masks[static_cast<std::size_t>(order[widening % 3])];
+        mask = static_cast<std::uint8_t>(mask << 1);
+    }
+    std::map<std::uint32_t, std::pair<int, std::size_t>> counts; // colour -> count, first scan position
+    for (std::size_t s = 0; s < masked.size(); ++s) {
+        auto [it, added] = counts.try_emplace(masked[s], 0, s);
+        ++it->second.first;
+    }
+    std::vector<std::uint32_t> byPopularity;
+    for (const auto& [color, info] : counts) {
+        byPopularity.push_back(color);
+    }
+    std::sort(byPopularity.begin(), byPopularity.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const auto& [countA, firstA] = counts[a];
+        const auto& [countB, firstB] = counts[b];
+        return countA != countB ? countA > countB : firstA < firstB;
+    });
+    std::map<std::uint32_t, std::uint8_t> indexOf;
+    result.palette.fill(Grey);
+    for (std::size_t i = 0; i < byPopularity.size() && i < 256; ++i) {
+        result.palette[i] = Unpack(byPopularity[i]);
+        indexOf[byPopularity[i]] = static_cast<std::uint8_t>(i);
+    }
+    for (const std::uint32_t color : masked) {
+        if (!indexOf.contains(color)) {
+            const Rgb c = Unpack(color);
+            int best = 0;
+            int bestDistance = 1 << 30;
+            for (int n = 0; n < 256; ++n) {
+                int distance = 0;
+                for (std::size_t k = 0; k < 3; ++k) {
+                    const int d = c[k] - result.palette[static_cast<std::size_t>(n)][k];
+                    distance += d * d;
+                }
+                if (distance < bestDistance) {
+                    bestDistance = distance;
+                    best = n;
+                }
+            }
+            indexOf[color] = static_cast<std::uint8_t>(best);
+        }
+        result.indices.push_back(indexOf[color]);
+    }
+    return result;
+}
+
+// `distinct` different random colours, each at least once, the rest of the pixels drawn with a
+// skew towards the first colours so that counts vary.
+Image32 PictureWithColors(int width, int height, int distinct, std::uint32_t seed) {
+    Random random(seed);
+    std::vector<Rgb> palette;
+    std::set<std::uint32_t> seen;
+    while (static_cast<int>(palette.size()) < distinct) {
+        const std::uint32_t color = random.Next() & 0xFFFFFF;
+        if (seen.insert(color).second) {
+            palette.push_back(Unpack(color));
+        }
+    }
+    std::vector<Rgb> scan;
+    for (int s = 0; s < width * height; ++s) {
+        if (s < distinct) {
+            scan.push_back(palette[static_cast<std::size_t>(s)]);
+        } else {
+            const std::uint32_t bound = random.Next() % static_cast<std::uint32_t>(distinct) + 1;
+            scan.push_back(palette[random.Next() % bound]);
+        }
+    }
+    return PictureFromScan(width, height, scan);
+}
+
+// 512 colours with channel values 0, 36, ..., 252, each channel's low bits flipped at random:
+// dropping those bits brings the count back to 512 in a known number of widenings.
+Image32 NoisyPicture(int width, int height, int noiseBits) {
+    Random random(99);
+    Image32 picture(width, height);
+    const std::uint32_t noise = (1u << noiseBits) - 1;
+    const auto channel = [&] {
+        return static_cast<std::uint8_t>(random.Next() % 8 * 36 ^ (random.Next() & noise));
+    };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t red = channel();
+            const std::uint8_t green = channel();
+            const std::uint8_t blue = channel();
+            picture.setPixel(x, y, red, green, blue);
+        }
+    }
+    return picture;
+}
+
+void CompareWithReference(const Image32& picture, const Bytes& stream, const Reference& expected) {
+    for (int n = 0; n < 256; ++n) {
+        QCOMPARE(PaletteAt(stream, n), expected.palette[static_cast<std::size_t>(n)]);
+        QCOMPARE(stream[IndexedPaletteOffset + 4 * static_cast<std::size_t>(n) + 3], std::uint8_t{0});
+    }
+    for (std::size_t s = 0; s < expected.indices.size(); ++s) {
+        QCOMPARE(IndexAt(stream, picture.width(), s), expected.indices[s]);
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Rgb)
+
+class TestColorReduction : public QObject {
+    Q_OBJECT
+
+private slots:
+    void streamHeader_data();
+    void streamHeader();
+    void blackAndWhiteOutline_data();
+    void blackAndWhiteOutline();
+    void singleColour();
+    void equalCountsGoToTheColourFirstInTheScan();
+    void exactlyAndFewerThan256Colours_data();
+    void exactlyAndFewerThan256Colours();
+    void leftOverColourTakesNearestLowestIndex();
+    void colorHash_data();
+    void colorHash();
+    void slotZeroColoursStayApartAndFourthByteIsIgnored();
+    void firstWideningDropsTheLowBitOfBlue();
+    void matchesPlainModel_data();
+    void matchesPlainModel();
+    void deterministic();
+    void errors();
+};
+
+void TestColorReduction::streamHeader_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("length");
+    QTest::newRow("outline") << 355 << 265 << 95418;
+    QTest::newRow("small picture") << 72 << 51 << 4750;
+    QTest::newRow("one pixel") << 1 << 1 << 1082;
+    QTest::newRow("odd width") << 5 << 3 << 1102;
+}
+
+void TestColorReduction::streamHeader() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, length);
+    const Bytes stream = BitmapToIndexedStream(RandomPicture(width, height, 7, 4));
+    QCOMPARE(static_cast<int>(stream.size()), length);
+    QCOMPARE(stream[0], std::uint8_t{'B'});
+    QCOMPARE(stream[1], std::uint8_t{'M'});
+    const std::uint32_t imageSize = static_cast<std::uint32_t>(IndexRowLength(width) * height);
+    const std::pair<std::size_t, std::uint32_t> fields[] = {{2, static_cast<std::uint32_t>(length)},
+                                                            {6, 0},
+                                                            {10, 1078},
+                                                            {14, 40},
+                                                            {18, static_cast<std::uint32_t>(width)},
+                                                            {22, static_cast<std::uint32_t>(height)},
+                                                            {26, 1 | 8 << 16}, // planes, bits per pixel
+                                                            {30, 0},
+                                                            {34, imageSize},
+                                                            {38, 0},
+                                                            {42, 0},
+                                                            {46, 0},
+                                                            {50, 0}};
+    for (const auto& [at, value] : fields) {
+        QCOMPARE(Read32(stream, at), value);
+    }
+}
+
+void TestColorReduction::blackAndWhiteOutline_data() {
+    QTest::addColumn<bool>("moreWhite");
+    QTest::newRow("lines on white") << true;
+    QTest::newRow("mostly black") << false;
+}
+
+void TestColorReduction::blackAndWhiteOutline() {
+    QFETCH(bool, moreWhite);
+    Image32 outline(355, 265);
+    const Rgb background = moreWhite ? White : Black;
+    const Rgb lines = moreWhite ? Black : White;
+    outline.fill(background[0], background[1], background[2]);
+    for (int y = 0; y < 265; ++y) {
+        for (int x = 0; x < 355; ++x) {
+            if ((x * x + 3 * y) % 17 == 0 || x == y) {
+                outline.setPixel(x, y, lines[0], lines[1], lines[2]);
+            }
+        }
+    }
+    const Bytes stream = BitmapToIndexedStream(outline);
+    QCOMPARE(stream.size(), std::size_t{95418});
+    QCOMPARE(PaletteAt(stream, 0), background);
+    QCOMPARE(PaletteAt(stream, 1), lines);
+    for (int n = 2; n < 256; ++n) {
+        QCOMPARE(PaletteAt(stream, n), Grey);
+    }
+    for (int y = 0; y < 265; ++y) {
+        for (int x = 0; x < 355; ++x) {
+            const std::size_t s = static_cast<std::size_t>(264 - y) * 355 + static_cast<std::size_t>(x);
+            QCOMPARE(IndexAt(stream, 355, s),
+                     static_cast<std::uint8_t>(ColorAt(outline, x, y) == background ? 0 : 1));
+        }
+    }
+}
+
+void TestColorReduction::singleColour() {
+    Image32 picture(72, 51);
+    picture.fill(10, 20, 30);
+    const Bytes stream = BitmapToIndexedStream(picture);
+    QCOMPARE(PaletteAt(stream, 0), (Rgb{10, 20, 30}));
+    for (int n = 1; n < 256; ++n) {
+        QCOMPARE(PaletteAt(stream, n), Grey);
+    }
+    for (std::size_t s = 0; s < 72 * 51; ++s) {
+        QCOMPARE(IndexAt(stream, 72, s), std::uint8_t{0});
+    }
+}
+
+void TestColorReduction::equalCountsGoToTheColourFirstInTheScan() {
+    // Top row A B, bottom row B A: B is the bottom-left pixel, where the scan starts.
+    const Rgb a{200, 10, 10};
+    const Rgb b{10, 10, 200};
+    Image32 picture(2, 2);
+    picture.setPixel(0, 0, a[0], a[1], a[2]);
+    picture.setPixel(1, 0, b[0], b[1], b[2]);
+    picture.setPixel(0, 1, b[0], b[1], b[2]);
+    picture.setPixel(1, 1, a[0], a[1], a[2]);
+    const Bytes stream = BitmapToIndexedStream(picture);
+    QCOMPARE(PaletteAt(stream, 0), b);
+    QCOMPARE(PaletteAt(stream, 1), a);
+    QCOMPARE(IndexAt(stream, 2, 0), std::uint8_t{0}); // bottom-left
+    QCOMPARE(IndexAt(stream, 2, 2), std::uint8_t{1}); // top-left
+}
+
+void TestColorReduction::exactlyAndFewerThan256Colours_data() {
+    QTest::addColumn<int>("distinct");
+    QTest::newRow("256") << 256;
+    QTest::newRow("255") << 255;
+}
+
+void TestColorReduction::exactlyAndFewerThan256Colours() {
+    QFETCH(int, distinct);
+    const Image32 picture = PictureWithColors(72, 51, distinct, 11);
+    const Bytes stream = BitmapToIndexedStream(picture);
+    std::set<std::uint32_t> pictureColors;
+    for (int y = 0; y < 51; ++y) {
+        for (int x = 0; x < 72; ++x) {
+            pictureColors.insert(Pack(ColorAt(picture, x, y)));
+            const std::size_t s = static_cast<std::size_t>(50 - y) * 72 + static_cast<std::size_t>(x);
+            QCOMPARE(PaletteAt(stream, IndexAt(stream, 72, s)), ColorAt(picture, x, y));
+        }
+    }
+    std::set<std::uint32_t> paletteColors;
+    for (int n = 0; n < distinct; ++n) {
+        paletteColors.insert(Pack(PaletteAt(stream, n)));
+    }
+    QCOMPARE(paletteColors, pictureColors);
+    for (int n = distinct; n < 256; ++n) {
+        QCOMPARE(PaletteAt(stream, n), Grey);
+    }
+}
+
+void TestColorReduction::leftOverColourTakesNearestLowestIndex() {
+    // 256 colours three times each: reds (2k, 0, 0) from k = 127 down, then (2k, 200, 0); and one
+    // pixel of (101, 0, 0), as near to (102, 0, 0) as to (100, 0, 0). (102, 0, 0) comes first.
+    std::vector<Rgb> scan;
+    for (int k = 127; k >= 0; --k) {
+        scan.insert(scan.end(), 3, Rgb{static_cast<std::uint8_t>(2 * k), 0, 0});
+    }
+    for (int k = 0; k < 128; ++k) {
+        scan.insert(scan.end(), 3, Rgb{static_cast<std::uint8_t>(2 * k), 200, 0});
+    }
+    scan.push_back({101, 0, 0});
+    const Image32 picture = PictureFromScan(72, 51, scan); // the rest stays white: 2903 pixels
+    const Bytes stream = BitmapToIndexedStream(picture);
+    QCOMPARE(PaletteAt(stream, 0), White);
+    QCOMPARE(PaletteAt(stream, 1), (Rgb{254, 0, 0}));
+    const std::uint8_t index = IndexAt(stream, 72, scan.size() - 1);
+    QCOMPARE(PaletteAt(stream, index), (Rgb{102, 0, 0}));
+    // With white there are 258 colours; the last of the equal counts, (254, 200, 0), is left out and
+    // goes to its nearest colour.
+    QCOMPARE(PaletteAt(stream, 255), (Rgb{252, 200, 0}));
+    QCOMPARE(PaletteAt(stream, IndexAt(stream, 72, scan.size() - 2)), (Rgb{252, 200, 0}));
+}
+
+void TestColorReduction::colorHash_data() {
+    QTest::addColumn<Rgb>("color");
+    QTest::addColumn<int>("slot");
+    QTest::newRow("black") << Rgb{0, 0, 0} << 0;
+    QTest::newRow("red") << Rgb{255, 0, 0} << 0;
+    QTest::newRow("green") << Rgb{0, 255, 0} << 0;
+    QTest::newRow("blue") << Rgb{0, 0, 255} << 0;
+    QTest::newRow("white") << White << 186;
+    QTest::newRow("1, 2, 3") << Rgb{1, 2, 3} << 60;
+    QTest::newRow("3, 1, 2") << Rgb{3, 1, 2} << 60;
+    QTest::newRow("largest product") << Rgb{255, 255, 254} << static_cast<int>(510u * 509u * 509u % 5191u);
+}
+
+void TestColorReduction::colorHash() {
+    QFETCH(Rgb, color);
+    QFETCH(int, slot);
+    QCOMPARE(ColorHash(color[0], color[1], color[2]), slot);
+}
+
+void TestColorReduction::slotZeroColoursStayApartAndFourthByteIsIgnored() {
+    // Black 4, red 3, green 2, blue 1 pixels; every pixel has a different fourth byte.
+    const std::vector<Rgb> scan{{0, 255, 0}, {0, 0, 0}, {255, 0, 0}, {0, 0, 0},   {0, 0, 255},
+                                {255, 0, 0}, {0, 0, 0}, {0, 255, 0}, {255, 0, 0}, {0, 0, 0}};
+    Image32 picture = PictureFromScan(5, 2, scan);
+    for (std::size_t pixel = 0; pixel < 10; ++pixel) {
+        picture.bytes()[pixel * 4 + 3] = static_cast<std::uint8_t>(pixel * 37);
+    }
+    const Bytes stream = BitmapToIndexedStream(picture);
+    const Rgb expected[] = {{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, Grey};
+    for (int n = 0; n < 5; ++n) {
+        QCOMPARE(PaletteAt(stream, n), expected[n]);
+    }
+    for (std::size_t s = 0; s < scan.size(); ++s) {
+        QCOMPARE(PaletteAt(stream, IndexAt(stream, 5, s)), scan[s]);
+    }
+}
+
+void TestColorReduction::firstWideningDropsTheLowBitOfBlue() {
+    // White and 2050 other colours, in pairs that differ only in the lowest bit of blue: one
+    // colour too many, and dropping that bit merges the pairs.
+    std::vector<Rgb> scan;
+    for (int j = 0; j < 1025; ++j) {
+        const auto red = static_cast<std::uint8_t>(j % 32 * 8 + 1);
+        const auto green = static_cast<std::uint8_t>(j / 32 * 7 + 1);
+        scan.push_back({red, green, 101});
+        scan.push_back({red, green, 100});
+    }
+    const Image32 picture = PictureFromScan(72, 51, scan);
+    const Bytes stream = BitmapToIndexedStream(picture);
+    QCOMPARE(PaletteAt(stream, 0), (Rgb{255, 255, 254}));
+    QCOMPARE(PaletteAt(stream, 1), (Rgb{1, 1, 100})); // red and green keep their odd values
+    for (int n = 0; n < 256; ++n) {
+        QCOMPARE(PaletteAt(stream, n)[2] % 2, 0);
+    }
+    QCOMPARE(IndexAt(stream, 72, 0), std::uint8_t{1});
+    QCOMPARE(IndexAt(stream, 72, 1), std::uint8_t{1});
+    QCOMPARE(IndexAt(stream, 72, 72 * 51 - 1), std::uint8_t{0}); // a white pixel
+}
+
+void TestColorReduction::matchesPlainModel_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("distinct");  // 0: a noisy picture
+    QTest::addColumn<int>("noiseBits"); // for a noisy picture; 0: every pixel random
+    QTest::addColumn<Rgb>("masks");     // red, green, blue after the widenings
+    QTest::newRow("257 colours") << 72 << 51 << 257 << 0 << Rgb{0xFF, 0xFF, 0xFF};
+    QTest::newRow("1000 colours") << 72 << 51 << 1000 << 0 << Rgb{0xFF, 0xFF, 0xFF};
+    QTest::newRow("2049 colours") << 72 << 51 << 2049 << 0 << Rgb{0xFF, 0xFF, 0xFF};
+    // Random colours rarely merge when one bit is dropped, so it takes several widenings.
+    QTest::newRow("2050 colours") << 72 << 51 << 2050 << 0 << Rgb{0xFE, 0xFE, 0xFC};
+    QTest::newRow("noise in the lowest bit") << 355 << 265 << 0 << 1 << Rgb{0xFF, 0xFF, 0xFE};
+    QTest::newRow("noise in two low bits") << 355 << 265 << 0 << 2 << Rgb{0xFE, 0xFE, 0xFC};
+    // Thirteen widenings, the most there can be: 4 bits of red and green, 3 of blue.
+    QTest::newRow("small picture, random") << 72 << 51 << 0 << 0 << Rgb{0xF0, 0xF0, 0xE0};
+    QTest::newRow("outline size, random") << 355 << 265 << 0 << 0 << Rgb{0xF0, 0xF0, 0xE0};
+}
+
+void TestColorReduction::matchesPlainModel() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, distinct);
+    QFETCH(int, noiseBits);
+    QFETCH(Rgb, masks);
+    const Image32 picture =
+        distinct > 0    ? PictureWithColors(width, height, distinct, static_cast<std::uint32_t>(distinct))
+        : noiseBits > 0 ? NoisyPicture(width, height, noiseBits)
+                        : RandomPicture(width, height, 5);
+    const Reference expected = ReduceReference(picture);
+    QCOMPARE(expected.masks, masks);
+    CompareWithReference(picture, BitmapToIndexedStream(picture), expected);
+}
+
+void TestColorReduction::deterministic() {
+    const Image32 picture = RandomPicture(72, 51, 3);
+    QCOMPARE(BitmapToIndexedStream(picture), BitmapToIndexedStream(picture));
+}
+
+void TestColorReduction::errors() {
+    for (const auto& [width, height] : {std::pair{0, 0}, std::pair{0, 5}, std::pair{5, 0}}) {
+        try {
+            BitmapToIndexedStream(Image32(width, height));
+            QFAIL("no error");
+        } catch (const std::runtime_error& error) {
+            QCOMPARE(QByteArray(error.what()), QByteArray("Bitmap image is not valid"));
+        }
+    }
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, BitmapToIndexedStream(Image32(2, 2), 4));
+}
+
+QTEST_APPLESS_MAIN(TestColorReduction)
+#include "tst_colorreduction.moc"
