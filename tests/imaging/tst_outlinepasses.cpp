@@ -1,0 +1,237 @@
+#include "PlainPipeline.h"
+#include "imaging/OutlinePasses.h"
+#include "imaging/WorkingImages.h"
+
+#include <QTest>
+#include <limits>
+#include <optional>
+#include <random>
+
+using namespace edgewise;
+
+namespace {
+
+constexpr int IntMin = std::numeric_limits<int>::min();
+constexpr int IntMax = std::numeric_limits<int>::max();
+
+// The level loop exactly as written: k from 1 to N, stopping at the first k with v < k * 255 div N.
+// Empty when a level test leaves 32 bits.
+std::optional<int> LiteralLevel(int value, std::int64_t levels) {
+    for (std::int64_t k = 1; k <= levels; ++k) {
+        if (k * 255 > IntMax) {
+            return std::nullopt;
+        }
+        if (value < k * 255 / levels) {
+            return static_cast<int>((k - 1) * 255 / levels);
+        }
+    }
+    return value;
+}
+
+Image32 RandomPicture(std::mt19937& random, int extremesPercent) {
+    Image32 picture(PictureWidth, PictureHeight);
+    std::uniform_int_distribution<int> channel(0, 255);
+    std::uniform_int_distribution<int> percent(0, 99);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const auto pick = [&] {
+                const int roll = percent(random);
+                return static_cast<std::uint8_t>(roll < extremesPercent ? (roll % 2) * 255 : channel(random));
+            };
+            picture.setPixel(x, y, pick(), pick(), pick());
+        }
+    }
+    return picture;
+}
+
+} // namespace
+
+class TestOutlinePasses : public QObject {
+    Q_OBJECT
+
+private slots:
+    void posterisationTableFollowsTheLevelLoop_data() {
+        QTest::addColumn<int>("converting");
+        for (const int n : {IntMin, -1, 0, 1, 2, 3, 4, 5, 7, 100, 255, 256, 1000, 65535}) {
+            QTest::addRow("N %d", n) << n;
+        }
+    }
+    void posterisationTableFollowsTheLevelLoop() {
+        QFETCH(int, converting);
+        const PosterisationTable table(converting);
+        for (int v = 0; v < 256; ++v) {
+            const std::optional<int> expected = LiteralLevel(v, converting);
+            QVERIFY(expected.has_value());
+            QVERIFY2(!table.overflows(v) && table.level(v) == *expected, qPrintable(QString::number(v)));
+        }
+    }
+
+    // For large N only some values have a short enough loop; the bisection of the plain version
+    // covers the rest.
+    void posterisationTableForHugeLevelCounts_data() {
+        QTest::addColumn<int>("converting");
+        for (const int n : {8421504, 8421505, 8421506, 100000000, 2000000000, IntMax}) {
+            QTest::addRow("N %d", n) << n;
+        }
+    }
+    void posterisationTableForHugeLevelCounts() {
+        QFETCH(int, converting);
+        const PosterisationTable table(converting);
+        for (int v = 0; v < 256; ++v) {
+            std::optional<int> expected;
+            try {
+                expected = plain::PlainLevel(v, converting);
+            } catch (const std::overflow_error&) {
+            }
+            QCOMPARE(table.overflows(v), !expected.has_value());
+            if (expected) {
+                QCOMPARE(table.level(v), *expected);
+            }
+        }
+        if (converting <= 8421506) {
+            for (const int v : {0, 1, 254, 255}) {
+                const std::optional<int> literal = LiteralLevel(v, converting);
+                QCOMPARE(table.overflows(v), !literal.has_value());
+                if (literal) {
+                    QCOMPARE(table.level(v), *literal);
+                }
+            }
+        }
+    }
+
+    void posterisationLevelsForTheOfferedCounts_data() {
+        QTest::addColumn<int>("converting");
+        QTest::addColumn<QList<int>>("inputs");
+        QTest::addColumn<QList<int>>("outputs");
+        QTest::newRow("1") << 1 << QList<int>{0, 200, 254, 255} << QList<int>{0, 0, 0, 255};
+        QTest::newRow("2") << 2 << QList<int>{0, 126, 127, 254, 255} << QList<int>{0, 0, 127, 127, 255};
+        QTest::newRow("3") << 3 << QList<int>{84, 85, 169, 170, 254, 255}
+                           << QList<int>{0, 85, 85, 170, 170, 255};
+        QTest::newRow("4") << 4 << QList<int>{62, 63, 126, 127, 190, 191, 254, 255}
+                           << QList<int>{0, 63, 63, 127, 127, 191, 191, 255};
+    }
+    void posterisationLevelsForTheOfferedCounts() {
+        QFETCH(int, converting);
+        QFETCH(QList<int>, inputs);
+        QFETCH(QList<int>, outputs);
+        const PosterisationTable table(converting);
+        for (qsizetype i = 0; i < inputs.size(); ++i) {
+            QCOMPARE(table.level(inputs[i]), outputs[i]);
+        }
+    }
+
+    void whiteBandAgreesWithTheDivision_data() {
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<int>("offset");
+        for (const int scale : {1, 2, 3, 9, 1000, IntMax, -1, -2, -7, IntMin}) {
+            for (const int offset : {IntMin + 255, -100000, -1, 0, 254, 255, 256, 300, IntMax}) {
+                QTest::addRow("%d, %d", scale, offset) << scale << offset;
+            }
+        }
+    }
+    void whiteBandAgreesWithTheDivision() {
+        QFETCH(int, scale);
+        QFETCH(int, offset);
+        const WhiteBand band = WhiteBand::For(scale, offset);
+        std::vector<std::int64_t> sums = {IntMin, IntMin + 1, -7, -1, 0, 1, 7, IntMax - 1, IntMax};
+        for (const std::int64_t edge : {std::int64_t{band.low}, std::int64_t{band.high}}) {
+            for (std::int64_t d = -2; d <= 2; ++d) {
+                sums.push_back(std::clamp<std::int64_t>(edge + d, IntMin, IntMax));
+            }
+        }
+        std::mt19937 random(static_cast<unsigned>(scale) ^ static_cast<unsigned>(offset));
+        std::uniform_int_distribution<int> any(IntMin, IntMax);
+        for (int i = 0; i < 200; ++i) {
+            sums.push_back(any(random));
+        }
+        for (const std::int64_t sum : sums) {
+            const bool white = sum / scale + offset >= 255;
+            QVERIFY2(band.contains(static_cast<std::int32_t>(sum)) == white,
+                     qPrintable(QString::number(sum)));
+        }
+    }
+
+    void fastPathBoundary_data() {
+        QTest::addColumn<int>("centre");
+        QTest::addColumn<int>("ring");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<bool>("cannotOverflow");
+        // INT32_MAX = 255 * 8421504 + 127.
+        QTest::newRow("at the limit") << 8421504 << 0 << 127 << true;
+        QTest::newRow("one past") << 8421504 << 0 << 128 << false;
+        QTest::newRow("negative Offset at the limit") << -8421504 << 0 << -127 << true;
+        QTest::newRow("negative Offset one past") << -8421504 << 0 << -128 << false;
+        QTest::newRow("weights of both signs") << 8421496 << -1 << 127 << true;
+        QTest::newRow("weights of both signs, one past") << 8421497 << -1 << 127 << false;
+        QTest::newRow("defaults") << 100 << -5 << 300 << true;
+        QTest::newRow("Offset alone") << 0 << 0 << IntMin << false;
+    }
+    void fastPathBoundary() {
+        QFETCH(int, centre);
+        QFETCH(int, ring);
+        QFETCH(int, offset);
+        QFETCH(bool, cannotOverflow);
+        OutlineSettings settings;
+        InitDefaultSettings(settings);
+        for (int x = 2; x <= 4; ++x) {
+            for (int y = 2; y <= 4; ++y) {
+                settings.filter(x, y) = ring;
+            }
+        }
+        settings.filter(3, 3) = centre;
+        settings.Offset = offset;
+        QCOMPARE(FilterSnapshot::Of(settings).cannotOverflow(), cannotOverflow);
+    }
+
+    // Wherever the fast path is allowed it must give what the checked one gives.
+    void fastAndCheckedColumnsAgree_data() {
+        QTest::addColumn<QList<int>>("kernel"); // 25 weights in stored order
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<int>("offset");
+        OutlineSettings defaults;
+        InitDefaultSettings(defaults);
+        const QList<int> standard(defaults.Filter.begin(), defaults.Filter.end());
+        QList<int> limit(25, 0);
+        limit[0] = 4210752;
+        limit[24] = -4210752;
+        QList<int> mixed;
+        std::mt19937 random(7);
+        std::uniform_int_distribution<int> weight(-300000, 300000);
+        for (int i = 0; i < 25; ++i) {
+            mixed.push_back(i % 3 == 0 ? 0 : weight(random));
+        }
+        QTest::newRow("defaults") << standard << 1 << 300;
+        QTest::newRow("defaults, Scale -3") << standard << -3 << -50;
+        QTest::newRow("at the limit") << limit << 7 << 127;
+        QTest::newRow("at the limit, negative Offset") << limit << -1 << -127;
+        QTest::newRow("mixed") << mixed << 1001 << 200;
+        QTest::newRow("mixed, Scale -1") << mixed << -1 << 0;
+    }
+    void fastAndCheckedColumnsAgree() {
+        QFETCH(QList<int>, kernel);
+        QFETCH(int, scale);
+        QFETCH(int, offset);
+        FilterSnapshot filter;
+        std::copy(kernel.begin(), kernel.end(), filter.weights.begin());
+        filter.scale = scale;
+        filter.offset = offset;
+        QVERIFY(filter.cannotOverflow());
+
+        std::mt19937 random(11);
+        for (const int extremes : {0, 50, 100}) {
+            const PlanarPicture work = ToPlanes(RandomPicture(random, extremes));
+            Image32 fast(PictureWidth, PictureHeight);
+            Image32 checked(PictureWidth, PictureHeight);
+            checked.fill(1, 2, 3);
+            OutlineFilter pass(PictureHeight);
+            for (int x = 0; x < PictureWidth; ++x) {
+                pass.fastColumn(work, x, filter, fast);
+                pass.checkedColumn(work, x, filter, checked);
+            }
+            QVERIFY(fast == checked);
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestOutlinePasses)
+#include "tst_outlinepasses.moc"
