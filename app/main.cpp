@@ -1,6 +1,12 @@
+#include "app/OutForm.h"
+#include "ui/QtInteraction.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    return 0;
+    edgewise::QtInteraction interaction;
+    edgewise::TOutForm outForm(QCoreApplication::applicationDirPath(), interaction);
+    outForm.show();
+    return QApplication::exec();
 }

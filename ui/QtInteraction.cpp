@@ -1,3 +1,53 @@
 #include "QtInteraction.h"
 
-namespace edgewise {} // namespace edgewise
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace edgewise {
+
+QString displayText(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+std::optional<QString> QtInteraction::chooseOpenFile(const OpenFileRequest& request) {
+    QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialFolder, request.filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.selectFile(request.initialFileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+void QtInteraction::showErrorMessage(const QString& text) {
+    QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Error"), displayText(text));
+}
+
+void QtInteraction::showException(const QString& text) {
+    QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Error"), displayText(text));
+}
+
+void QtInteraction::setBusyCursor(bool busy) {
+    if (busy == busy_) {
+        return;
+    }
+    busy_ = busy;
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+int QtInteraction::execDialog(QDialog& dialog) {
+    return dialog.exec();
+}
+
+} // namespace edgewise

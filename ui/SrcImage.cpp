@@ -1,3 +1,83 @@
 #include "SrcImage.h"
 
-namespace edgewise {} // namespace edgewise
+#include "imaging/WorkingImages.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+#include <cstring>
+
+namespace edgewise {
+
+QImage ToQImage(const Image32& image) {
+    QImage picture(image.width(), image.height(), QImage::Format_RGB32);
+    const auto pixels = image.bytes();
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width()) * Image32::BytesPerPixel;
+    for (int y = 0; y < image.height(); ++y) {
+        const std::uint8_t* row = pixels.data() + image.offsetOf(0, y);
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (std::size_t x = 0; x < rowBytes / Image32::BytesPerPixel; ++x) {
+            const std::uint8_t* pixel = row + x * Image32::BytesPerPixel;
+            line[x] = qRgb(pixel[2], pixel[1], pixel[0]);
+        }
+    }
+    return picture;
+}
+
+PictureView::PictureView(const Image32& image, const bool& shown, QMenu& popupMenu, QWidget* parent)
+    : QWidget(parent), image_(image), shown_(shown), popupMenu_(popupMenu) {
+    setAutoFillBackground(true);
+    setFixedSize(PictureWidth, PictureHeight);
+}
+
+void PictureView::paintEvent(QPaintEvent*) {
+    if (!shown_) {
+        return;
+    }
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), ToQImage(image_));
+}
+
+void PictureView::contextMenuEvent(QContextMenuEvent* event) {
+    popupMenu_.popup(event->globalPos());
+}
+
+PictureWindow::PictureWindow(const QString& caption, const Image32& image, const bool& shown, QWidget* parent)
+    : QMdiSubWindow(parent, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setWindowTitle(caption);
+    setOption(QMdiSubWindow::RubberBandResize, false);
+    popupMenu_ = new QMenu(this);
+    popupMenu_->setObjectName(QStringLiteral("PopupMenu1"));
+    view_ = new PictureView(image, shown, *popupMenu_, this);
+    setWidget(view_);
+    setFixedSize(sizeHint());
+}
+
+void PictureWindow::RepaintPicture() {
+    view_->repaint();
+}
+
+void PictureWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}
+
+TSrcForm::TSrcForm(const Image32& sourceImage, const bool& sourceLoaded, std::function<void()> load,
+                   QWidget* parent)
+    : PictureWindow(QStringLiteral("Source Image"), sourceImage, sourceLoaded, parent),
+      load_(std::move(load)) {
+    setObjectName(QStringLiteral("SrcForm"));
+    FormCreate();
+}
+
+void TSrcForm::FormCreate() {
+    load1_ = popupMenu().addAction(QStringLiteral(" Load "));
+    load1_->setObjectName(QStringLiteral("Load1"));
+    connect(load1_, &QAction::triggered, this, &TSrcForm::Load1Click);
+}
+
+void TSrcForm::Load1Click() {
+    load_();
+}
+
+} // namespace edgewise

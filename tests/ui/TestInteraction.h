@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QStringList>
-
 #include <deque>
 #include <functional>
 #include <optional>

@@ -1,0 +1,356 @@
+#include "OutForm.h"
+
+#include "OutLayout.h"
+#include "game/GameFolder.h"
+#include "imaging/Pipeline.h"
+#include "imaging/SourceLoading.h"
+#include "settings/SettingsStore.h"
+#include "ui/About.h"
+#include "ui/Agree.h"
+#include "ui/DialogOpening.h"
+#include "ui/ErrorGuard.h"
+#include "ui/Help.h"
+#include "ui/Options.h"
+#include "ui/ResImage.h"
+#include "ui/SrcImage.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMetaObject>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <filesystem>
+
+namespace edgewise {
+
+namespace {
+
+QString WithoutTrailingSeparator(QString folder) {
+    while (folder.size() > 1 && (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))) {
+        folder.chop(1);
+    }
+    return folder;
+}
+
+std::filesystem::path ToPath(const QString& name) {
+    return std::filesystem::path(name.toStdU16String());
+}
+
+QFont BoldFont(int pixelSize) {
+    QFont font;
+    font.setBold(true);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+} // namespace
+
+TOutForm::TOutForm(const QString& programDir, Interaction& interaction, QWidget* parent)
+    : QMainWindow(parent), interaction_(interaction) {
+    state_.ProgramDir = WithoutTrailingSeparator(programDir);
+    FormCreate();
+    CreatePictureWindows();
+}
+
+// Releasing the working images cannot fail here: they are plain memory owned by the state.
+TOutForm::~TOutForm() = default;
+
+void TOutForm::FormCreate() {
+    interaction_.setBusyCursor(true);
+    setObjectName(QStringLiteral("OutForm"));
+    setWindowTitle(QStringLiteral("Quorvel Edgewise"));
+    setFont(BoldFont(13));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        setGeometry(QRect(QPoint(0, 0), screen->size()));
+    }
+    move(0, 0);
+
+    state_.SourceLoaded = false;
+    state_.Processing = false;
+    state_.ResultReady = false;
+    state_.ResultPopupLive = false;
+    state_.Closing = false;
+
+    InitDefaultSettings(state_.DefaultSettings);
+    const LoadSettingsResult loaded = LoadSettings(state_.DefaultSettings, state_.Settings);
+    state_.FirstRun = loaded.FirstRun;
+
+    CreateMenus();
+    CreatePanel();
+    UpdateMainLayout();
+
+    if (loaded.Error) {
+        interaction_.showException(QString::fromStdString(*loaded.Error));
+    }
+}
+
+void TOutForm::CreateMenus() {
+    QMenuBar* mainMenu = menuBar();
+    mainMenu->setObjectName(QStringLiteral("MainMenu1"));
+
+    QMenu* file1 = mainMenu->addMenu(QStringLiteral("File"));
+    file1->setObjectName(QStringLiteral("File1"));
+    QAction* load1 = file1->addAction(QStringLiteral("Load"), this, &TOutForm::Load1Click);
+    load1->setObjectName(QStringLiteral("Load1"));
+    addtoDabbly1_ = file1->addAction(QStringLiteral("Add to Dabbly!"), this, &TOutForm::AddtoDabbly1Click);
+    addtoDabbly1_->setObjectName(QStringLiteral("AddtoDabbly1"));
+    file1->addSeparator()->setObjectName(QStringLiteral("N1"));
+    QAction* exit1 = file1->addAction(QStringLiteral("Exit"), this, &TOutForm::Exit1Click);
+    exit1->setObjectName(QStringLiteral("Exit1"));
+
+    QAction* options1 = mainMenu->addAction(QStringLiteral("Options"), this, &TOutForm::Options1Click);
+    options1->setObjectName(QStringLiteral("Options1"));
+
+    QMenu* help1 = mainMenu->addMenu(QStringLiteral("Help"));
+    help1->setObjectName(QStringLiteral("Help1"));
+    help1->addAction(QStringLiteral("Help"), this, &TOutForm::Help2Click)
+        ->setObjectName(QStringLiteral("Help2"));
+    help1->addSeparator()->setObjectName(QStringLiteral("N2"));
+    help1->addAction(QStringLiteral("About"), this, &TOutForm::About1Click)
+        ->setObjectName(QStringLiteral("About1"));
+}
+
+void TOutForm::CreatePanel() {
+    // The panel is placed by UpdateMainLayout over the bottom of the MDI area, which fills the client.
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("Client"));
+    setCentralWidget(client_);
+    client_->installEventFilter(this);
+
+    mdiArea_ = new QMdiArea(client_);
+    mdiArea_->setObjectName(QStringLiteral("MdiArea"));
+
+    panel1_ = new QFrame(client_);
+    panel1_->setObjectName(QStringLiteral("Panel1"));
+    panel1_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel1_->setAutoFillBackground(true);
+    panel1_->raise();
+
+    button1_ = new QPushButton(QStringLiteral("Processing..."), panel1_);
+    button1_->setObjectName(QStringLiteral("Button1"));
+    button1_->setFont(BoldFont(17));
+    button1_->setAutoDefault(false);
+    connect(button1_, &QPushButton::clicked, this, &TOutForm::Button1Click);
+
+    exitButton_ = new QPushButton(QStringLiteral("Exit"), panel1_);
+    exitButton_->setObjectName(QStringLiteral("ExitButton"));
+    exitButton_->setFont(BoldFont(17));
+    exitButton_->setAutoDefault(false);
+    connect(exitButton_, &QPushButton::clicked, this, &TOutForm::ExitButtonClick);
+
+    gauge1_ = new QProgressBar(panel1_);
+    gauge1_->setObjectName(QStringLiteral("Gauge1"));
+    gauge1_->setRange(0, 100);
+    gauge1_->setTextVisible(true);
+    gauge1_->setAlignment(Qt::AlignCenter);
+    QFont gaugeFont;
+    gaugeFont.setPixelSize(20);
+    gauge1_->setFont(gaugeFont);
+    gauge1_->setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid gray; background: white; }"
+                                          "QProgressBar::chunk { background-color: blue; }"));
+}
+
+void TOutForm::CreatePictureWindows() {
+    srcForm_ = new TSrcForm(state_.Images.SourceImage, state_.SourceLoaded, [this] { Load1Click(); });
+    mdiArea_->addSubWindow(srcForm_);
+    srcForm_->show();
+
+    resForm_ = new TResForm(state_.Images.ResultImage, state_.ResultReady, state_.ResultPopupLive,
+                            [this] { AddtoDabbly1Click(); });
+    mdiArea_->addSubWindow(resForm_);
+    resForm_->show();
+}
+
+void TOutForm::UpdateMainLayout() {
+    const MainLayout layout = ComputeMainLayout(client_->size());
+    panel1_->setGeometry(layout.Panel1);
+    button1_->setGeometry(layout.Button1);
+    exitButton_->setGeometry(layout.ExitButton);
+    gauge1_->setGeometry(layout.Gauge1);
+    gauge1_->setValue(0);
+
+    button1_->setText(state_.Processing ? QStringLiteral("Stop") : QStringLiteral("Processing..."));
+    button1_->setEnabled(state_.SourceLoaded);
+    exitButton_->setVisible(!state_.Processing);
+    gauge1_->setVisible(state_.Processing);
+
+    addtoDabbly1_->setEnabled(state_.ResultReady);
+    if (state_.ResultPopupLive && resForm_ != nullptr) {
+        resForm_->AddtoDabbly1()->setEnabled(state_.ResultReady);
+    }
+}
+
+void TOutForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        // Runs once the window is on the screen, so that closing it from there is an ordinary close.
+        QMetaObject::invokeMethod(this, &TOutForm::FormShow, Qt::QueuedConnection);
+    }
+}
+
+void TOutForm::FormShow() {
+    const GameFilesCheck check = CheckGameFiles(ToPath(state_.ProgramDir));
+    if (!check.allPresent()) {
+        interaction_.showErrorMessage(QString::fromUtf8(MissingGameFilesMessage));
+        CloseProgram();
+        if (state_.FirstRun) {
+            RunGuarded(interaction_, [] { ResetAgreement(); });
+        }
+        interaction_.setBusyCursor(false);
+        return;
+    }
+    state_.PictureCount = check.PictureCount;
+    interaction_.setBusyCursor(false);
+
+    if (!state_.FirstRun) {
+        return;
+    }
+    state_.Agreed = false;
+    OpenModalDialog<TAgreeForm>(interaction_, state_.Agreed, state_.ProgramDir, interaction_, this);
+    if (state_.Agreed) {
+        return;
+    }
+    RunGuarded(interaction_, [] { ResetAgreement(); });
+    CloseProgram();
+}
+
+void TOutForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TOutForm::FormResize() {
+    if (state_.Closing) {
+        return;
+    }
+    const QSize frameExtra = frameGeometry().size() - size();
+    const QSize smallest(MinimumOuterWidth - frameExtra.width(), MinimumOuterHeight - frameExtra.height());
+    if (width() < smallest.width() || height() < smallest.height()) {
+        resize(std::max(width(), smallest.width()), std::max(height(), smallest.height()));
+    }
+    UpdateMainLayout();
+}
+
+bool TOutForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Resize) {
+        mdiArea_->setGeometry(client_->rect());
+        if (!state_.Closing) {
+            UpdateMainLayout();
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TOutForm::closeEvent(QCloseEvent* event) {
+    state_.Closing = true;
+    if (runDepth_ > 0) {
+        // The pipeline is still running inside Button1Click: the window closes when it returns.
+        closeDeferred_ = true;
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void TOutForm::CloseProgram() {
+    state_.Closing = true;
+    close();
+}
+
+void TOutForm::Button1Click() {
+    if (state_.StopRequested) {
+        return; // a click after Stop, before the stopped run has returned
+    }
+    state_.Processing = !state_.Processing;
+    UpdateMainLayout();
+    if (state_.Processing) {
+        RunPipeline();
+    } else {
+        state_.StopRequested = true;
+    }
+}
+
+void TOutForm::RunPipeline() {
+    const PipelineHooks hooks{
+        [this](int progress) { gauge1_->setValue(progress); },
+        [] { QCoreApplication::processEvents(); },
+        [this] { return state_.StopRequested; },
+    };
+    WorkingImages& images = state_.Images;
+    ++runDepth_;
+    RunGuarded(interaction_, [&] {
+        const RunOutcome outcome =
+            ProcessImage({images.SourceImage, images.ResultImage, images.ThumbImage, state_.ResultReady},
+                         state_.Settings, hooks);
+        if (outcome == RunOutcome::Completed) {
+            resForm_->RepaintPicture();
+        }
+    });
+    --runDepth_;
+
+    state_.Processing = false;
+    UpdateMainLayout();
+    state_.StopRequested = false;
+    if (closeDeferred_ && runDepth_ == 0) {
+        closeDeferred_ = false;
+        close();
+    }
+}
+
+void TOutForm::Load1Click() {
+    RunGuarded(interaction_, [this] {
+        const OpenFileRequest request{
+            QStringLiteral("Open File"), QStringLiteral("Windows Bitmap (*.bmp)"),
+            QStringLiteral("bmp"),       state_.ProgramDir,
+            QStringLiteral("*.bmp"),
+        };
+        const std::optional<QString> file = interaction_.chooseOpenFile(request);
+        if (!file) {
+            return;
+        }
+        LoadSourcePicture(ToPath(*file), state_.Settings.Loading, state_.Images.SourceImage,
+                          state_.SourceLoaded);
+        UpdateMainLayout();
+        srcForm_->RepaintPicture();
+    });
+}
+
+void TOutForm::AddtoDabbly1Click() {
+    RunGuarded(interaction_, [this] {
+        AddPictureToGame(ToPath(state_.ProgramDir), state_.Images.ResultImage, state_.Images.ThumbImage,
+                         state_.PictureCount, state_.ResultReady);
+        UpdateMainLayout();
+    });
+}
+
+void TOutForm::Exit1Click() {
+    CloseProgram();
+}
+
+void TOutForm::ExitButtonClick() {
+    CloseProgram();
+}
+
+void TOutForm::Options1Click() {
+    OpenModalDialog<TOptionsForm>(interaction_, state_.Settings, state_.DefaultSettings, state_.Topic,
+                                  state_.ProgramDir, interaction_, this);
+}
+
+void TOutForm::Help2Click() {
+    state_.Topic = HelpTopic::MainHelp;
+    OpenModalDialog<THelpForm>(interaction_, state_.Topic, state_.ProgramDir, interaction_, this);
+}
+
+void TOutForm::About1Click() {
+    OpenModalDialog<TAboutForm>(interaction_, interaction_, this);
+}
+
+} // namespace edgewise
