@@ -36,16 +36,23 @@ void FixedDialog::closeEvent(QCloseEvent* event) {
 }
 
 QSize FixedDialog::PlaceCentred(QSize outer) {
-    // The frame is known once the native window exists (where the window system tells it early).
-    create();
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize client = ClientSizeForOuter(outer, frame);
+    const QSize client = ClientSizeForOuter(outer, ExpectedFrame());
     setFixedSize(client);
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (screen) {
         move(CentredOrigin(screen->geometry(), outer));
     }
     return client;
+}
+
+QMargins FixedDialog::ExpectedFrame() const {
+    // The window system tells a frame only once a window is shown; the window this dialog opens
+    // above wears the same decoration. Without one the frame counts as none.
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (owner && owner->isVisible() && owner->windowHandle()) {
+        return owner->windowHandle()->frameMargins();
+    }
+    return {};
 }
 
 void FixedDialog::RemoveDefaultButtons() {

@@ -21,6 +21,7 @@ protected:
     // Gives the dialog the outer size, centred on its screen, and returns the client size that the
     // layout works with.
     QSize PlaceCentred(QSize outer);
+    QMargins ExpectedFrame() const;
     // Takes automatic default-button behaviour from every button of the dialog.
     void RemoveDefaultButtons();
 

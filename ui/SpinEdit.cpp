@@ -13,6 +13,14 @@ int SpinEdit::Value() const {
     return ParseInteger(cleanText()).value_or(0);
 }
 
+QString SpinEdit::textFromValue(int value) const {
+    return QString::number(value);
+}
+
+int SpinEdit::valueFromText(const QString& text) const {
+    return ParseInteger(text).value_or(0);
+}
+
 void SpinEdit::fixup(QString& input) const {
     if (!ParseInteger(input)) {
         input = QStringLiteral("0");

@@ -16,6 +16,9 @@ public:
     int Value() const;
 
 protected:
+    // Plain decimal text, as the settings store it: no group separators, whatever the locale.
+    QString textFromValue(int value) const override;
+    int valueFromText(const QString& text) const override;
     // Leaving a field with unfinished text shows the 0 it counts as, rather than the previous value.
     void fixup(QString& input) const override;
 };

@@ -1,4 +1,5 @@
 #include "ui/DialogLayouts.h"
+
 #include "ui/TextFile.h"
 
 #include <QTest>
@@ -99,7 +100,8 @@ void DialogLayoutsTest::centredOrigin_data() {
     QTest::newRow("options") << QRect(0, 0, 1024, 768) << QSize(420, 450) << QPoint(302, 159);
     QTest::newRow("odd remainder truncates") << QRect(0, 0, 1023, 767) << QSize(600, 460) << QPoint(211, 153);
     QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << QSize(560, 240) << QPoint(2280, 392);
-    QTest::newRow("screen smaller than the window") << QRect(0, 0, 400, 300) << QSize(480, 320) << QPoint(-40, -10);
+    QTest::newRow("screen smaller than the window")
+        << QRect(0, 0, 400, 300) << QSize(480, 320) << QPoint(-40, -10);
 }
 
 void DialogLayoutsTest::centredOrigin() {

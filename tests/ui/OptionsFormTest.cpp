@@ -1,0 +1,420 @@
+#include "TestInteraction.h"
+#include "settings/OutlineSettings.h"
+#include "ui/DialogLayouts.h"
+#include "ui/Help.h"
+#include "ui/Options.h"
+#include "ui/RadioGroup.h"
+#include "ui/SpinEdit.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <limits>
+#include <memory>
+
+using namespace edgewise;
+
+class OptionsFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void formHasItsControlsAndLayout();
+    void defaultGridIsShown();
+    void gridShowsKernelAsItLiesOverThePicture();
+    void typedWeightIsStoredUnderItsName();
+    void radioIndexesAreClamped_data();
+    void radioIndexesAreClamped();
+    void textThatIsNoIntegerCountsAsZero_data();
+    void textThatIsNoIntegerCountsAsZero();
+    void leavingAnUnfinishedFieldShowsZero();
+    void setDefaultFillsControlsWithoutStoring();
+    void setDefaultThenOkStoresDefaults();
+    void failedSaveKeepsDialogOpen();
+    void escapeAndCloseRequestsAreRefused();
+    void helpOpensOptionsHelpAboveTheDialog();
+
+private:
+    std::unique_ptr<TOptionsForm> makeForm();
+    SpinEdit* spinEdit(TOptionsForm& form, int n) const;
+    QPushButton* button(TOptionsForm& form, int n) const;
+    RadioGroup* radioGroup(TOptionsForm& form, int n) const;
+    QString stored(const QString& key) const;
+
+    std::unique_ptr<QTemporaryDir> location_;
+    OutlineSettings defaults_;
+    OutlineSettings settings_;
+    HelpTopic helpTopic_ = HelpTopic::MainHelp;
+    std::unique_ptr<TestInteraction> interaction_;
+};
+
+void OptionsFormTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    InitDefaultSettings(defaults_);
+}
+
+void OptionsFormTest::init() {
+    location_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(location_->isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, location_->path());
+    settings_ = defaults_;
+    helpTopic_ = HelpTopic::MainHelp;
+    interaction_ = std::make_unique<TestInteraction>();
+}
+
+void OptionsFormTest::cleanup() {
+    location_.reset();
+}
+
+std::unique_ptr<TOptionsForm> OptionsFormTest::makeForm() {
+    return std::make_unique<TOptionsForm>(settings_, defaults_, helpTopic_, location_->path(), *interaction_);
+}
+
+SpinEdit* OptionsFormTest::spinEdit(TOptionsForm& form, int n) const {
+    return form.findChild<SpinEdit*>(QStringLiteral("SpinEdit%1").arg(n));
+}
+
+QPushButton* OptionsFormTest::button(TOptionsForm& form, int n) const {
+    return form.findChild<QPushButton*>(QStringLiteral("Button%1").arg(n));
+}
+
+RadioGroup* OptionsFormTest::radioGroup(TOptionsForm& form, int n) const {
+    return form.findChild<RadioGroup*>(QStringLiteral("RadioGroup%1").arg(n));
+}
+
+QString OptionsFormTest::stored(const QString& key) const {
+    const QSettings store(QSettings::NativeFormat, QSettings::UserScope, "Quorvel", "Edgewise");
+    return store.value(key).toString();
+}
+
+void OptionsFormTest::formHasItsControlsAndLayout() {
+    const auto form = makeForm();
+    QCOMPARE(form->windowTitle(), QStringLiteral("Quorvel Edgewise Options"));
+    const Qt::WindowFlags flags = form->windowFlags();
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+    QVERIFY(form->font().bold());
+    QCOMPARE(form->font().pixelSize(), 13);
+
+    form->show(); // lays out the radio items
+    RadioGroup* loading = radioGroup(*form, 2);
+    RadioGroup* converting = radioGroup(*form, 1);
+    QVERIFY(loading && converting);
+    QCOMPARE(loading->title(), QStringLiteral(" Loading Image "));
+    QCOMPARE(loading->Item(0)->text(), QStringLiteral("Cut necessary size"));
+    QCOMPARE(loading->Item(1)->text(), QStringLiteral("Stretch to necessary size"));
+    QCOMPARE(converting->title(), QStringLiteral(" Converting to low-colored palette "));
+    QCOMPARE(converting->ItemCount(), 3);
+    QCOMPARE(converting->Item(2)->text(), QStringLiteral("Light"));
+    // One column of two items, and three columns side by side.
+    QVERIFY(loading->Item(1)->geometry().top() > loading->Item(0)->geometry().top());
+    QCOMPARE(converting->Item(2)->geometry().top(), converting->Item(0)->geometry().top());
+    QVERIFY(converting->Item(2)->geometry().left() > converting->Item(1)->geometry().left());
+
+    auto* groupBox = form->findChild<QGroupBox*>(QStringLiteral("GroupBox1"));
+    QVERIFY(groupBox);
+    QCOMPARE(groupBox->title(), QStringLiteral(" Filter parameters "));
+    auto* label1 = form->findChild<QLabel*>(QStringLiteral("Label1"));
+    auto* label2 = form->findChild<QLabel*>(QStringLiteral("Label2"));
+    QVERIFY(label1 && label2);
+    QCOMPARE(label1->text(), QStringLiteral("Scale :"));
+    QCOMPARE(label2->text(), QStringLiteral("Offset :"));
+    auto* checkBox = form->findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
+    QVERIFY(checkBox);
+    QCOMPARE(checkBox->text(), QStringLiteral("Make smoothing (recommended to photos only)"));
+
+    const QStringList captions{"Ok", "Cancel", "Set Default", "Help"};
+    for (int n = 1; n <= 4; ++n) {
+        QVERIFY(button(*form, n));
+        QCOMPARE(button(*form, n)->text(), captions[n - 1]);
+        QVERIFY(!button(*form, n)->autoDefault());
+    }
+
+    // The controls stand where the layout puts them for this client size.
+    OptionsLayoutInput input;
+    input.client = form->size();
+    input.label1 = label1->size();
+    input.label2 = label2->size();
+    const OptionsLayout layout = LayOutOptionsForm(input);
+    QCOMPARE(loading->geometry(), layout.radioGroup2);
+    QCOMPARE(converting->geometry(), layout.radioGroup1);
+    QCOMPARE(groupBox->geometry(), layout.groupBox1);
+    for (int n = 1; n <= TOptionsForm::SpinEditCount; ++n) {
+        SpinEdit* edit = spinEdit(*form, n);
+        QVERIFY2(edit, qPrintable(QString::number(n)));
+        QCOMPARE(edit->parentWidget(), groupBox);
+        QCOMPARE(edit->geometry(), layout.spinEdits[n - 1]);
+        QCOMPARE(edit->minimum(), std::numeric_limits<int>::min());
+        QCOMPARE(edit->maximum(), std::numeric_limits<int>::max());
+    }
+    QCOMPARE(label1->geometry(), layout.label1);
+    QCOMPARE(label2->geometry(), layout.label2);
+    QCOMPARE(checkBox->geometry(), layout.checkBox1);
+    for (int n = 1; n <= 4; ++n) {
+        QCOMPARE(button(*form, n)->geometry(), layout.buttons[n - 1]);
+    }
+
+    QCOMPARE(form->focusWidget(), loading->Item(0));
+    QCOMPARE(interaction_->cursorChanges.back(), false);
+}
+
+void OptionsFormTest::defaultGridIsShown() {
+    const auto form = makeForm();
+    for (int n = 1; n <= 25; ++n) {
+        const int x = (n - 1) % 5 + 1;
+        const int y = (n - 1) / 5 + 1;
+        const bool border = x == 1 || x == 5 || y == 1 || y == 5;
+        const int expected = n == 13 ? 100 : border ? 0 : -5;
+        QCOMPARE(spinEdit(*form, n)->Value(), expected);
+    }
+    QCOMPARE(spinEdit(*form, 26)->Value(), 1);
+    QCOMPARE(spinEdit(*form, 27)->Value(), 300);
+    QVERIFY(!form->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->isChecked());
+    QCOMPARE(radioGroup(*form, 1)->ItemIndex(), 0);
+    QCOMPARE(radioGroup(*form, 2)->ItemIndex(), 0);
+}
+
+void OptionsFormTest::gridShowsKernelAsItLiesOverThePicture() {
+    // Every weight distinct, so a swapped row or column shows.
+    for (int x = 1; x <= 5; ++x) {
+        for (int y = 1; y <= 5; ++y) {
+            settings_.filter(x, y) = 10 * x + y;
+        }
+    }
+    settings_.Scale = -3;
+    settings_.Offset = std::numeric_limits<int>::min();
+    settings_.MakeSmoothing = true;
+    settings_.Converting = 4;
+    settings_.Loading = 1;
+    const OutlineSettings shown = settings_;
+    const auto form = makeForm();
+    QCOMPARE(spinEdit(*form, 2)->Value(), 21); // column 2, top row
+    QCOMPARE(spinEdit(*form, 6)->Value(), 12); // column 1, second row
+    QCOMPARE(spinEdit(*form, 25)->Value(), 55);
+    QCOMPARE(spinEdit(*form, 27)->text(), QStringLiteral("-2147483648"));
+    QCOMPARE(radioGroup(*form, 1)->ItemIndex(), 2);
+    QCOMPARE(radioGroup(*form, 2)->ItemIndex(), 1);
+
+    settings_ = OutlineSettings{};
+    button(*form, 1)->click();
+    QCOMPARE(settings_.Filter, shown.Filter);
+    QCOMPARE(settings_.Scale, shown.Scale);
+    QCOMPARE(settings_.Offset, shown.Offset);
+    QCOMPARE(settings_.MakeSmoothing, shown.MakeSmoothing);
+    QCOMPARE(settings_.Converting, shown.Converting);
+    QCOMPARE(settings_.Loading, shown.Loading);
+    QCOMPARE(form->result(), int(QDialog::Accepted));
+    for (int x = 1; x <= 5; ++x) {
+        for (int y = 1; y <= 5; ++y) {
+            QCOMPARE(stored(QStringLiteral("Filter/%1%2").arg(x).arg(y)), QString::number(10 * x + y));
+        }
+    }
+    QCOMPARE(stored("Filter/Offset"), QStringLiteral("-2147483648"));
+    QCOMPARE(stored("Main/MakeSmoothing"), QStringLiteral("Yes"));
+}
+
+void OptionsFormTest::typedWeightIsStoredUnderItsName() {
+    const auto form = makeForm();
+    SpinEdit* edit = spinEdit(*form, 2);
+    edit->selectAll();
+    QTest::keyClicks(edit, "7");
+    button(*form, 1)->click();
+    QCOMPARE(settings_.filter(2, 1), 7);
+    QCOMPARE(stored("Filter/21"), QStringLiteral("7"));
+    QCOMPARE(stored("Filter/12"), QStringLiteral("0"));
+    QCOMPARE(form->result(), int(QDialog::Accepted));
+}
+
+void OptionsFormTest::radioIndexesAreClamped_data() {
+    QTest::addColumn<int>("converting");
+    QTest::addColumn<int>("loading");
+    QTest::addColumn<int>("convertingIndex");
+    QTest::addColumn<int>("loadingIndex");
+    QTest::addColumn<int>("storedConverting");
+    QTest::addColumn<int>("storedLoading");
+    // An index below -1 selects nothing, one beyond the last item the last item.
+    QTest::newRow("in range") << 3 << 1 << 1 << 1 << 3 << 1;
+    QTest::newRow("Converting 1, Loading -1") << 1 << -1 << -1 << -1 << 1 << -1;
+    QTest::newRow("Converting 5, Loading 2") << 5 << 2 << 2 << 1 << 4 << 1;
+    QTest::newRow("far below") << std::numeric_limits<int>::min() << -7 << -1 << -1 << 1 << -1;
+    QTest::newRow("far above") << std::numeric_limits<int>::max() << std::numeric_limits<int>::max() << 2 << 1
+                               << 4 << 1;
+}
+
+void OptionsFormTest::radioIndexesAreClamped() {
+    QFETCH(int, converting);
+    QFETCH(int, loading);
+    settings_.Converting = converting;
+    settings_.Loading = loading;
+    const auto form = makeForm();
+    QTEST(radioGroup(*form, 1)->ItemIndex(), "convertingIndex");
+    QTEST(radioGroup(*form, 2)->ItemIndex(), "loadingIndex");
+    button(*form, 1)->click();
+    QTEST(settings_.Converting, "storedConverting");
+    QTEST(settings_.Loading, "storedLoading");
+    QCOMPARE(stored("Main/Converting").toInt(), settings_.Converting);
+    QCOMPARE(stored("Main/Loading").toInt(), settings_.Loading);
+}
+
+void OptionsFormTest::textThatIsNoIntegerCountsAsZero_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    QTest::newRow("cleared") << QString() << 0;
+    QTest::newRow("lone minus") << "-" << 0;
+    QTest::newRow("lone plus") << "+" << 0;
+    QTest::newRow("lowest int") << "-2147483648" << std::numeric_limits<int>::min();
+}
+
+void OptionsFormTest::textThatIsNoIntegerCountsAsZero() {
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    const auto form = makeForm();
+    SpinEdit* scale = spinEdit(*form, 26);
+    scale->selectAll();
+    QTest::keyClick(scale, Qt::Key_Delete);
+    QTest::keyClicks(scale, text);
+    QCOMPARE(scale->text(), text);
+    button(*form, 1)->click();
+    QCOMPARE(settings_.Scale, value);
+    QCOMPARE(stored("Filter/Scale"), QString::number(value));
+}
+
+void OptionsFormTest::leavingAnUnfinishedFieldShowsZero() {
+    const auto form = makeForm();
+    SpinEdit* offset = spinEdit(*form, 27);
+    offset->selectAll();
+    QTest::keyClicks(offset, "-");
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(offset, &focusOut);
+    QCOMPARE(offset->text(), QStringLiteral("0"));
+    QCOMPARE(offset->Value(), 0);
+}
+
+void OptionsFormTest::setDefaultFillsControlsWithoutStoring() {
+    settings_.filter(3, 3) = -20;
+    settings_.Scale = 9;
+    settings_.MakeSmoothing = true;
+    settings_.Converting = 4;
+    settings_.Loading = 1;
+    const OutlineSettings before = settings_;
+    const auto form = makeForm();
+    button(*form, 3)->click();
+    QCOMPARE(spinEdit(*form, 13)->Value(), 100);
+    QCOMPARE(spinEdit(*form, 26)->Value(), 1);
+    QVERIFY(!form->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->isChecked());
+    QCOMPARE(radioGroup(*form, 1)->ItemIndex(), 0);
+    QCOMPARE(radioGroup(*form, 2)->ItemIndex(), 0);
+    QCOMPARE(form->result(), 0); // still open
+
+    button(*form, 2)->click();
+    QCOMPARE(form->result(), int(QDialog::Rejected));
+    QCOMPARE(settings_, before);
+    const QSettings store(QSettings::NativeFormat, QSettings::UserScope, "Quorvel", "Edgewise");
+    QVERIFY(store.allKeys().isEmpty());
+}
+
+void OptionsFormTest::setDefaultThenOkStoresDefaults() {
+    settings_.filter(1, 1) = 42;
+    settings_.Offset = 7;
+    const auto form = makeForm();
+    button(*form, 3)->click();
+    button(*form, 1)->click();
+    QCOMPARE(settings_, defaults_);
+    QCOMPARE(stored("Filter/11"), QStringLiteral("0"));
+    QCOMPARE(stored("Filter/Offset"), QStringLiteral("300"));
+}
+
+void OptionsFormTest::failedSaveKeepsDialogOpen() {
+    // A file where the store's folder should be: the store cannot be written.
+    QFile blocker(location_->filePath(QStringLiteral("Quorvel")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    const auto form = makeForm();
+    form->show();
+    SpinEdit* centre = spinEdit(*form, 13);
+    centre->selectAll();
+    QTest::keyClicks(centre, "55");
+    button(*form, 1)->click();
+
+    QCOMPARE(interaction_->exceptions.size(), 1);
+    QVERIFY2(interaction_->exceptions.front().startsWith("Cannot write the settings"),
+             qPrintable(interaction_->exceptions.front()));
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->result(), 0);
+    QCOMPARE(settings_.filter(3, 3), 55); // memory already holds the new values
+
+    // Once the store can be written again, Ok succeeds.
+    QVERIFY(QFile::remove(blocker.fileName()));
+    button(*form, 1)->click();
+    QVERIFY(!form->isVisible());
+    QCOMPARE(form->result(), int(QDialog::Accepted));
+    QCOMPARE(stored("Filter/33"), QStringLiteral("55"));
+}
+
+void OptionsFormTest::escapeAndCloseRequestsAreRefused() {
+    const auto form = makeForm();
+    form->show();
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    QVERIFY(form->isVisible());
+    QVERIFY(!form->close());
+    QVERIFY(form->isVisible());
+    QTest::keyClick(spinEdit(*form, 1), Qt::Key_Return);
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->result(), 0);
+    QCOMPARE(interaction_->exceptions.size(), 0);
+}
+
+void OptionsFormTest::helpOpensOptionsHelpAboveTheDialog() {
+    for (const auto& [name, text] :
+         {std::pair{"opthelp.txt", "options help"}, std::pair{"mainhelp.txt", "main help"}}) {
+        QFile file(location_->filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    const auto form = makeForm();
+    form->show();
+    SpinEdit* centre = spinEdit(*form, 13);
+    centre->selectAll();
+    QTest::keyClicks(centre, "8");
+
+    QString shownText;
+    QWidget* shownParent = nullptr;
+    interaction_->cursorChanges.clear();
+    interaction_->onExecDialog = [&](QDialog& dialog) {
+        auto* help = qobject_cast<THelpForm*>(&dialog);
+        if (help) {
+            shownParent = help->parentWidget();
+            shownText = help->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
+        }
+        return int(QDialog::Accepted);
+    };
+    button(*form, 4)->click();
+
+    QCOMPARE(interaction_->shownDialogs, QStringList{"edgewise::THelpForm"});
+    QCOMPARE(interaction_->cursorChanges, (std::vector<bool>{true, false}));
+    QCOMPARE(helpTopic_, HelpTopic::OptionsHelp);
+    QCOMPARE(shownText, QStringLiteral("options help"));
+    QCOMPARE(shownParent, form.get());
+    // The options dialog stays open with its edits.
+    QVERIFY(form->isVisible());
+    QCOMPARE(centre->Value(), 8);
+    QCOMPARE(settings_.filter(3, 3), 100);
+}
+
+QTEST_MAIN(OptionsFormTest)
+#include "OptionsFormTest.moc"

@@ -1,0 +1,268 @@
+#include "TestInteraction.h"
+#include "ui/About.h"
+#include "ui/Agree.h"
+#include "ui/DialogOpening.h"
+#include "ui/Help.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace edgewise;
+
+class TextDialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void agreementShowsTheWholeFile_data();
+    void agreementShowsTheWholeFile();
+    void agreementCancelLeavesAgreedFalse();
+    void agreementWithoutItsFileIsNotShown();
+    void agreementForm();
+
+    void helpReadsTheTopicsFile_data();
+    void helpReadsTheTopicsFile();
+    void helpShowsEveryLineInOrder();
+    void helpWithoutItsFileIsNotShown_data();
+    void helpWithoutItsFileIsNotShown();
+    void helpForm();
+    void aboutOpensAboveHelp();
+
+    void aboutForm();
+
+private:
+    void writeFile(const QString& name, const QByteArray& bytes);
+    QPlainTextEdit* memo(QWidget& form) const {
+        return form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    }
+    QPushButton* button(QWidget& form, int n) const {
+        return form.findChild<QPushButton*>(QStringLiteral("Button%1").arg(n));
+    }
+    static void verifyButtonOnlyWindow(QDialog& form);
+
+    std::unique_ptr<QTemporaryDir> programDir_;
+    std::unique_ptr<TestInteraction> interaction_;
+};
+
+void TextDialogsTest::init() {
+    programDir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(programDir_->isValid());
+    interaction_ = std::make_unique<TestInteraction>();
+}
+
+void TextDialogsTest::writeFile(const QString& name, const QByteArray& bytes) {
+    QFile file(programDir_->filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+void TextDialogsTest::verifyButtonOnlyWindow(QDialog& form) {
+    const Qt::WindowFlags flags = form.windowFlags();
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    form.show();
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QVERIFY(!form.close());
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.result(), 0);
+}
+
+void TextDialogsTest::agreementShowsTheWholeFile_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("lines") << QByteArray("Terms\r\n\r\n1. Free.\r\n2. As is.\r\n")
+                           << "Terms\n\n1. Free.\n2. As is.";
+    QTest::newRow("long line") << QByteArray(5000, 'x') << QString(5000, u'x');
+}
+
+void TextDialogsTest::agreementShowsTheWholeFile() {
+    QFETCH(QByteArray, file);
+    writeFile("agree.txt", file);
+    bool agreed = true; // the dialog's creation clears it
+    TAgreeForm form(agreed, programDir_->path(), *interaction_);
+    QVERIFY(form.isReady());
+    QVERIFY(!agreed);
+    QTEST(memo(form)->toPlainText(), "shown");
+    QCOMPARE(interaction_->errorMessages.size(), 0);
+
+    button(form, 1)->click();
+    QVERIFY(agreed);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+}
+
+void TextDialogsTest::agreementCancelLeavesAgreedFalse() {
+    writeFile("agree.txt", "Terms");
+    bool agreed = false;
+    TAgreeForm form(agreed, programDir_->path(), *interaction_);
+    form.show();
+    button(form, 2)->click();
+    QVERIFY(!agreed);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(form.result(), int(QDialog::Rejected));
+}
+
+void TextDialogsTest::agreementWithoutItsFileIsNotShown() {
+    bool agreed = true;
+    OpenModalDialog<TAgreeForm>(*interaction_, agreed, programDir_->path(), *interaction_);
+    QVERIFY(interaction_->shownDialogs.isEmpty());
+    QVERIFY(!agreed);
+    QCOMPARE(interaction_->errorMessages, QStringList{"Error open AGREE.TXT"});
+    QCOMPARE(interaction_->cursorChanges, (std::vector<bool>{true, false}));
+}
+
+void TextDialogsTest::agreementForm() {
+    writeFile("agree.txt", "Terms");
+    bool agreed = false;
+    TAgreeForm form(agreed, programDir_->path(), *interaction_);
+    QCOMPARE(form.windowTitle(), QStringLiteral("Welcome !"));
+    QCOMPARE(button(form, 1)->text(), QStringLiteral("I Agree"));
+    QCOMPARE(button(form, 2)->text(), QStringLiteral("Cancel"));
+    QCOMPARE(button(form, 1)->size(), QSize(100, 30));
+    QVERIFY(memo(form)->isReadOnly());
+    QCOMPARE(memo(form)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(memo(form)->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QVERIFY(memo(form)->font().bold());
+    QCOMPARE(memo(form)->font().pixelSize(), 13);
+    // Cancel is centred, I Agree to its left.
+    QCOMPARE(button(form, 2)->x(), (form.width() - 100) / 2);
+    QCOMPARE(button(form, 1)->x(), button(form, 2)->x() - 110);
+    QCOMPARE(memo(form)->geometry(), QRect(0, 0, form.width(), button(form, 1)->y() - 10));
+    QCOMPARE(interaction_->cursorChanges.back(), false);
+    verifyButtonOnlyWindow(form);
+    QVERIFY(!agreed);
+}
+
+void TextDialogsTest::helpReadsTheTopicsFile_data() {
+    QTest::addColumn<HelpTopic>("topic");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("main help") << HelpTopic::MainHelp << "main";
+    QTest::newRow("options help") << HelpTopic::OptionsHelp << "options";
+}
+
+void TextDialogsTest::helpReadsTheTopicsFile() {
+    QFETCH(HelpTopic, topic);
+    writeFile("mainhelp.txt", "main\n");
+    writeFile("opthelp.txt", "options\n");
+    QString shown;
+    interaction_->onExecDialog = [&](QDialog& dialog) {
+        shown = memo(dialog)->toPlainText();
+        return int(QDialog::Accepted);
+    };
+    OpenModalDialog<THelpForm>(*interaction_, topic, programDir_->path(), *interaction_);
+    QTEST(shown, "shown");
+    QCOMPARE(interaction_->cursorChanges, (std::vector<bool>{true, false}));
+}
+
+void TextDialogsTest::helpShowsEveryLineInOrder() {
+    QByteArray file;
+    QStringList lines;
+    for (int i = 1; i <= 200; ++i) {
+        lines << QStringLiteral("Line %1 of the help text").arg(i);
+        file += lines.back().toUtf8() + "\n";
+    }
+    writeFile("mainhelp.txt", file);
+    THelpForm form(HelpTopic::MainHelp, programDir_->path(), *interaction_);
+    QVERIFY(form.isReady());
+    QCOMPARE(memo(form)->blockCount(), 200);
+    QCOMPARE(memo(form)->toPlainText().split(u'\n'), lines);
+    form.show();
+    QVERIFY(memo(form)->verticalScrollBar()->maximum() > 0);
+}
+
+void TextDialogsTest::helpWithoutItsFileIsNotShown_data() {
+    QTest::addColumn<bool>("asFolder");
+    QTest::newRow("missing") << false;
+    QTest::newRow("a folder of that name") << true;
+}
+
+void TextDialogsTest::helpWithoutItsFileIsNotShown() {
+    QFETCH(bool, asFolder);
+    writeFile("mainhelp.txt", "main");
+    if (asFolder) {
+        QVERIFY(QDir(programDir_->path()).mkdir("opthelp.txt"));
+    }
+    OpenModalDialog<THelpForm>(*interaction_, HelpTopic::OptionsHelp, programDir_->path(), *interaction_);
+    QVERIFY(interaction_->shownDialogs.isEmpty());
+    QCOMPARE(interaction_->errorMessages, QStringList{"Error open help file"});
+    QCOMPARE(interaction_->cursorChanges.back(), false);
+}
+
+void TextDialogsTest::helpForm() {
+    writeFile("mainhelp.txt", "main");
+    THelpForm form(HelpTopic::MainHelp, programDir_->path(), *interaction_);
+    QCOMPARE(form.windowTitle(), QStringLiteral(" Quorvel Edgewise Help"));
+    QCOMPARE(button(form, 1)->text(), QStringLiteral("Close"));
+    QCOMPARE(button(form, 2)->text(), QStringLiteral("About..."));
+    QCOMPARE(button(form, 2)->size(), QSize(122, 32));
+    QVERIFY(memo(form)->isReadOnly());
+    QCOMPARE(memo(form)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QVERIFY(form.font().bold());
+    QCOMPARE(button(form, 2)->x(), form.width() / 2 - 142);
+    QCOMPARE(button(form, 1)->x(), form.width() / 2 + 20);
+    QCOMPARE(memo(form)->geometry(), QRect(3, 0, form.width() - 6, button(form, 1)->y() - 10));
+    verifyButtonOnlyWindow(form);
+    button(form, 1)->click();
+    QVERIFY(!form.isVisible());
+}
+
+void TextDialogsTest::aboutOpensAboveHelp() {
+    writeFile("mainhelp.txt", "main");
+    THelpForm help(HelpTopic::MainHelp, programDir_->path(), *interaction_);
+    help.show();
+    QWidget* aboutParent = nullptr;
+    QString description;
+    interaction_->onExecDialog = [&](QDialog& dialog) {
+        aboutParent = dialog.parentWidget();
+        if (auto* label = dialog.findChild<QLabel*>(QStringLiteral("RxLabel1"))) {
+            description = label->text();
+        }
+        return int(QDialog::Accepted);
+    };
+    interaction_->cursorChanges.clear();
+    button(help, 2)->click();
+    QCOMPARE(interaction_->shownDialogs, QStringList{"edgewise::TAboutForm"});
+    QCOMPARE(aboutParent, &help);
+    QCOMPARE(description, QStringLiteral("Making outline images for Dabbly! paint game"));
+    QCOMPARE(interaction_->cursorChanges, (std::vector<bool>{true, false}));
+    // Back in the help dialog, which stays open.
+    QVERIFY(help.isVisible());
+    QCOMPARE(help.result(), 0);
+}
+
+void TextDialogsTest::aboutForm() {
+    TAboutForm form(*interaction_);
+    QCOMPARE(form.windowTitle(), QStringLiteral("Quorvel Edgewise"));
+    auto* groupBox = form.findChild<QGroupBox*>(QStringLiteral("GroupBox1"));
+    auto* label = form.findChild<QLabel*>(QStringLiteral("RxLabel1"));
+    QVERIFY(groupBox && label);
+    QVERIFY(groupBox->title().isEmpty());
+    QCOMPARE(label->parentWidget(), groupBox);
+    QCOMPARE(label->alignment(), Qt::AlignCenter);
+    QVERIFY(label->font().bold());
+    QCOMPARE(label->geometry().left(), 5);
+    QCOMPARE(label->width(), groupBox->width() - 10);
+    QCOMPARE(button(form, 1)->text(), QStringLiteral("Ok"));
+    QCOMPARE(button(form, 1)->size(), QSize(75, 25));
+    QCOMPARE(button(form, 1)->x(), (form.width() - 75) / 2);
+    QCOMPARE(groupBox->geometry(), QRect(0, 0, form.width(), button(form, 1)->y() - 10));
+    QCOMPARE(interaction_->cursorChanges.back(), false);
+    verifyButtonOnlyWindow(form);
+    button(form, 1)->click();
+    QVERIFY(!form.isVisible());
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+}
+
+QTEST_MAIN(TextDialogsTest)
+#include "TextDialogsTest.moc"
