@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <numeric>
 #include <stdexcept>
 
 namespace edgewise {
@@ -31,6 +32,44 @@ int FindSlot(const ColorHistogram& histogram, std::uint8_t red, std::uint8_t gre
         }
         slot = slot + 1 == HistogramSlotCount ? 0 : slot + 1;
     }
+}
+
+std::uint32_t PackedColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    return static_cast<std::uint32_t>(red) << 16 | static_cast<std::uint32_t>(green) << 8 | blue;
+}
+
+// The palette split into channels, so that distances to all 256 entries are computed side by side.
+struct PlanarPalette {
+    std::array<std::int32_t, 256> Red;
+    std::array<std::int32_t, 256> Green;
+    std::array<std::int32_t, 256> Blue;
+
+    explicit PlanarPalette(Palette palette) {
+        for (std::size_t index = 0; index < 256; ++index) {
+            Blue[index] = palette[index * 4];
+            Green[index] = palette[index * 4 + 1];
+            Red[index] = palette[index * 4 + 2];
+        }
+    }
+};
+
+// The palette index with the smallest squared distance to the entry's colour, the lowest index
+// among equal distances.
+std::uint8_t NearestPaletteIndex(const PlanarPalette& palette, const HistogramEntry& entry) {
+    std::array<std::int32_t, 256> distances;
+    for (std::size_t index = 0; index < 256; ++index) {
+        const std::int32_t red = entry.Red - palette.Red[index];
+        const std::int32_t green = entry.Green - palette.Green[index];
+        const std::int32_t blue = entry.Blue - palette.Blue[index];
+        distances[index] = red * red + green * green + blue * blue;
+    }
+    // The smallest distance first (a reduction the compiler vectorises), then its first index.
+    std::int32_t bestDistance = NoDistance;
+    for (const std::int32_t distance : distances) {
+        bestDistance = std::min(bestDistance, distance);
+    }
+    const auto best = std::find(distances.begin(), distances.end(), bestDistance);
+    return static_cast<std::uint8_t>(best - distances.begin());
 }
 
 void PutLittleEndian32(std::span<std::uint8_t> bytes, std::size_t at, std::uint32_t value) {
@@ -100,25 +139,34 @@ void ColorHistogram::WidenMask() {
 bool FillHistogram(ColorHistogram& histogram, int width, int height,
                    std::span<const std::uint8_t> workingCopy) {
     const std::size_t rowLength = WorkingRowLength(width);
+    // Neighbouring pixels often share a colour; the entry of the previous pixel is then reused
+    // without probing (entries never move while the table fills).
+    std::uint32_t previousColor = 0xFFFFFFFF;
+    HistogramEntry* previousEntry = nullptr;
     for (int row = 0; row < height; ++row) {
         const std::uint8_t* pixel = workingCopy.data() + static_cast<std::size_t>(row) * rowLength;
         for (int x = 0; x < width; ++x, pixel += 3) {
             const std::uint8_t blue = pixel[0] & histogram.MaskBlue;
             const std::uint8_t green = pixel[1] & histogram.MaskGreen;
             const std::uint8_t red = pixel[2] & histogram.MaskRed;
-            const int slot = FindSlot(histogram, red, green, blue);
-            std::uint16_t& number = histogram.Slots[static_cast<std::size_t>(slot)];
-            if (number != EmptySlot) {
-                ++histogram.Entries[number].PixelCount;
+            const std::uint32_t color = PackedColor(red, green, blue);
+            if (color == previousColor) {
+                ++previousEntry->PixelCount;
                 continue;
             }
-            if (histogram.EntryCount == HistogramCapacity) {
-                return false;
+            const int slot = FindSlot(histogram, red, green, blue);
+            std::uint16_t& number = histogram.Slots[static_cast<std::size_t>(slot)];
+            if (number == EmptySlot) {
+                if (histogram.EntryCount == HistogramCapacity) {
+                    return false;
+                }
+                number = static_cast<std::uint16_t>(histogram.EntryCount);
+                histogram.Entries[number] = HistogramEntry{blue, green, red, 0, 0};
+                ++histogram.EntryCount;
             }
-            HistogramEntry& entry = histogram.Entries[static_cast<std::size_t>(histogram.EntryCount)];
-            entry = HistogramEntry{blue, green, red, 1, 0};
-            number = static_cast<std::uint16_t>(histogram.EntryCount);
-            ++histogram.EntryCount;
+            previousEntry = &histogram.Entries[number];
+            ++previousEntry->PixelCount;
+            previousColor = color;
         }
     }
     return true;
@@ -126,45 +174,37 @@ bool FillHistogram(ColorHistogram& histogram, int width, int height,
 
 void ChoosePopularColors(ColorHistogram& histogram, Palette palette) {
     const auto entries = std::span(histogram.Entries).first(static_cast<std::size_t>(histogram.EntryCount));
-    int chosen = 0;
-    for (; chosen < 256 && chosen < histogram.EntryCount; ++chosen) {
-        // Strictly greater keeps the lowest-numbered entry among equal counts.
-        HistogramEntry* best = nullptr;
-        for (HistogramEntry& entry : entries) {
-            if (entry.PixelCount > 0 && (best == nullptr || entry.PixelCount > best->PixelCount)) {
-                best = &entry;
-            }
-        }
-        best->PaletteIndex = static_cast<std::uint8_t>(chosen);
-        best->PixelCount = 0;
-        const auto at = static_cast<std::size_t>(chosen) * 4;
-        palette[at] = best->Blue;
-        palette[at + 1] = best->Green;
-        palette[at + 2] = best->Red;
-        palette[at + 3] = 0;
+    // Most pixels first; among equal counts the lowest entry number, i.e. the colour first seen.
+    std::vector<std::uint16_t> order(entries.size());
+    std::iota(order.begin(), order.end(), std::uint16_t{0});
+    const std::size_t chosen = std::min<std::size_t>(256, order.size());
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(chosen), order.end(),
+                      [&entries](std::uint16_t a, std::uint16_t b) {
+                          const std::int32_t countA = entries[a].PixelCount;
+                          const std::int32_t countB = entries[b].PixelCount;
+                          return countA != countB ? countA > countB : a < b;
+                      });
+    for (std::size_t index = 0; index < chosen; ++index) {
+        HistogramEntry& entry = entries[order[index]];
+        entry.PaletteIndex = static_cast<std::uint8_t>(index);
+        entry.PixelCount = 0;
+        palette[index * 4] = entry.Blue;
+        palette[index * 4 + 1] = entry.Green;
+        palette[index * 4 + 2] = entry.Red;
+        palette[index * 4 + 3] = 0;
     }
-    for (int index = chosen; index < 256; ++index) {
-        const auto at = static_cast<std::size_t>(index) * 4;
-        palette[at] = FillGrey;
-        palette[at + 1] = FillGrey;
-        palette[at + 2] = FillGrey;
-        palette[at + 3] = 0;
+    for (std::size_t index = chosen; index < 256; ++index) {
+        palette[index * 4] = FillGrey;
+        palette[index * 4 + 1] = FillGrey;
+        palette[index * 4 + 2] = FillGrey;
+        palette[index * 4 + 3] = 0;
     }
     // Colours left without an entry of their own take the nearest one, searched once per colour.
-    for (HistogramEntry& entry : entries) {
-        if (entry.PixelCount <= 0) {
-            continue;
-        }
-        std::int32_t bestDistance = NoDistance;
-        for (int index = 0; index < 256; ++index) {
-            const auto at = static_cast<std::size_t>(index) * 4;
-            const std::int32_t blue = entry.Blue - palette[at];
-            const std::int32_t green = entry.Green - palette[at + 1];
-            const std::int32_t red = entry.Red - palette[at + 2];
-            const std::int32_t distance = red * red + green * green + blue * blue;
-            if (distance < bestDistance) {
-                bestDistance = distance;
-                entry.PaletteIndex = static_cast<std::uint8_t>(index);
+    if (order.size() > chosen) {
+        const PlanarPalette planar(palette);
+        for (HistogramEntry& entry : entries) {
+            if (entry.PixelCount > 0) {
+                entry.PaletteIndex = NearestPaletteIndex(planar, entry);
             }
         }
     }
@@ -174,6 +214,8 @@ void WriteIndexRows(const ColorHistogram& histogram, int width, int height,
                     std::span<const std::uint8_t> workingCopy, std::span<std::uint8_t> indexRows) {
     const std::size_t rowLength = WorkingRowLength(width);
     const std::size_t indexRowLength = IndexRowLength(width);
+    std::uint32_t previousColor = 0xFFFFFFFF;
+    std::uint8_t previousIndex = 0;
     for (int row = 0; row < height; ++row) {
         const std::uint8_t* pixel = workingCopy.data() + static_cast<std::size_t>(row) * rowLength;
         std::uint8_t* index = indexRows.data() + static_cast<std::size_t>(row) * indexRowLength;
@@ -183,8 +225,14 @@ void WriteIndexRows(const ColorHistogram& histogram, int width, int height,
             const std::uint8_t blue = pixel[0] & histogram.MaskBlue;
             const std::uint8_t green = pixel[1] & histogram.MaskGreen;
             const std::uint8_t red = pixel[2] & histogram.MaskRed;
-            const int slot = FindSlot(histogram, red, green, blue);
-            *index = histogram.Entries[histogram.Slots[static_cast<std::size_t>(slot)]].PaletteIndex;
+            const std::uint32_t color = PackedColor(red, green, blue);
+            if (color != previousColor) {
+                const int slot = FindSlot(histogram, red, green, blue);
+                previousIndex =
+                    histogram.Entries[histogram.Slots[static_cast<std::size_t>(slot)]].PaletteIndex;
+                previousColor = color;
+            }
+            *index = previousIndex;
         }
     }
 }
