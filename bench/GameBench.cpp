@@ -2,12 +2,15 @@
 // on the disk, as the program does it (temporary file, flush, rename).
 #include "bench/BenchPictures.h"
 #include "game/GameFolder.h"
+#include "gif/FileWriting.h"
+#include "gif/RxGIF.h"
 #include "imaging/WorkingImages.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace edgewise::bench {
 
@@ -49,6 +52,29 @@ void AddPictureToGame_TemporaryFolder(benchmark::State& state) {
 // Wall time: the flush to the disk is waiting, not computing.
 BENCHMARK(AddPictureToGame_TemporaryFolder)
     ->Name("add_picture/ours")
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// Only the two file replacements (temporary file, write, flush, rename) of an Add, with the GIF
+// bytes made beforehand: the part of the figure that is the disk's.
+void ReplaceTwoFiles_TemporaryFolder(benchmark::State& state) {
+    const TemporaryFolder folder;
+    std::vector<std::uint8_t> outlineFile;
+    std::vector<std::uint8_t> smallFile;
+    TGIFImage image;
+    image.SetFromBitmap(OutlinePicture());
+    image.WriteToStream(outlineFile);
+    Image32 thumb(ThumbWidth, ThumbHeight);
+    thumb.stretchDraw(PhotoLikePicture());
+    image.SetFromBitmap(thumb);
+    image.WriteToStream(smallFile);
+    for (auto _ : state) {
+        ReplaceFileContents(OutlinePicturePath(folder.path(), 3), outlineFile);
+        ReplaceFileContents(SmallPicturePath(folder.path(), 3), smallFile);
+    }
+}
+BENCHMARK(ReplaceTwoFiles_TemporaryFolder)
+    ->Name("add_picture/files_only")
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 

@@ -4,6 +4,7 @@
 #include "gif/LzwEncoder.h"
 #include "gif/RxGIF.h"
 #include "gif/RxGraph.h"
+#include "imaging/WorkingImages.h"
 
 #include <benchmark/benchmark.h>
 #include <cstring>
@@ -19,6 +20,16 @@ using PictureSource = const Image32& (*)();
 
 const Image32& Outline() {
     static const Image32 picture = OutlinePicture();
+    return picture;
+}
+// The small picture the program really writes: the photo stretched to 72 x 51, with more colours
+// than fit a histogram, so the reduction widens its masks and searches nearest colours.
+const Image32& PhotoThumb() {
+    static const Image32 picture = [] {
+        Image32 thumb(ThumbWidth, ThumbHeight);
+        thumb.stretchDraw(PhotoLikePicture());
+        return thumb;
+    }();
     return picture;
 }
 const Image32& Small() {
@@ -139,6 +150,10 @@ BENCHMARK_CAPTURE(GiflibPutLine, small, &Small)->Name("gif_small/giflib");
 BENCHMARK_CAPTURE(ReduceOnly, small, &Small)->Name("gif_small/reduce_only");
 BENCHMARK_CAPTURE(CompressOnly, small, &Small)->Name("gif_small/lzw_only");
 BENCHMARK_CAPTURE(WholeFile, small, &Small)->Name("gif_small/whole_file");
+
+BENCHMARK_CAPTURE(ReduceAndCompress, photo_thumb, &PhotoThumb)->Name("gif_photo_thumb/ours");
+BENCHMARK_CAPTURE(GiflibPutLine, photo_thumb, &PhotoThumb)->Name("gif_photo_thumb/giflib");
+BENCHMARK_CAPTURE(ReduceOnly, photo_thumb, &PhotoThumb)->Name("gif_photo_thumb/reduce_only");
 
 } // namespace
 

@@ -76,17 +76,22 @@ void ProcessImage_OpenCv(benchmark::State& state) {
 BENCHMARK(ProcessImage_OpenCv)->Name("process_image/opencv")->Arg(1)->ArgName("threads");
 BENCHMARK(ProcessImage_OpenCv)->Name("process_image/opencv_all_threads")->Arg(0)->ArgName("threads");
 
+// Bytes of one stored channel value, whatever width the planes use.
+std::size_t ValueBytes(const ChannelPlane& plane) {
+    return sizeof(*plane.column(0));
+}
+
 // Bytes of one channel plane, border included.
 std::size_t PlaneBytes(const ChannelPlane& plane) {
     const auto stride = static_cast<std::size_t>(plane.column(1) - plane.column(0));
-    return static_cast<std::size_t>(plane.width() + 2 * ChannelPlane::Border) * stride * sizeof(std::int32_t);
+    return static_cast<std::size_t>(plane.width() + 2 * ChannelPlane::Border) * stride * ValueBytes(plane);
 }
 std::size_t PictureBytes(const PlanarPicture& picture) {
     return 3 * PlaneBytes(picture.channels[0]);
 }
 std::size_t InteriorBytes(const PlanarPicture& picture) {
     return 3 * static_cast<std::size_t>(picture.width()) * static_cast<std::size_t>(picture.height()) *
-           sizeof(std::int32_t);
+           ValueBytes(picture.channels[0]);
 }
 
 // The floor of a pass that reads `read` bytes and writes `written` bytes: a memcpy moving the
