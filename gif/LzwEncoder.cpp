@@ -12,38 +12,42 @@ constexpr int LargestCode = 4094; // 4095 is never assigned
 constexpr std::size_t DictionarySlots = 17777;
 constexpr std::size_t SubBlockSize = 255;
 
-// String table: (prefix code, pixel) -> code, open addressing with linear probing. Lookups compare
-// the pair exactly, so the hash only affects speed, never the output.
+// String table: (prefix code, pixel) -> code, open addressing with linear probing. A slot holds
+// the pair and its code packed into one word, so a probe is one load and one comparison. Lookups
+// compare the pair exactly; the hash only affects speed, never the output.
 class LzwDictionary {
 public:
     LzwDictionary() { Clear(); }
 
-    void Clear() { slots_.fill(Slot{}); }
+    void Clear() { slots_.fill(EmptySlot); }
 
     // The slot holding (prefix, pixel), or the empty slot where it belongs.
     std::size_t Find(std::uint16_t prefix, std::uint8_t pixel) const {
+        const std::uint32_t key = KeyOf(prefix, pixel);
         std::size_t slot = (static_cast<std::size_t>(pixel) << 12 | prefix) % DictionarySlots;
-        while (slots_[slot].code != EmptyCode &&
-               (slots_[slot].prefix != prefix || slots_[slot].pixel != pixel)) {
+        while (slots_[slot] != EmptySlot && slots_[slot] >> CodeBits != key) {
             slot = slot + 1 == DictionarySlots ? 0 : slot + 1;
         }
         return slot;
     }
-    bool Holds(std::size_t slot) const { return slots_[slot].code != EmptyCode; }
-    std::uint16_t CodeAt(std::size_t slot) const { return slots_[slot].code; }
+    bool Holds(std::size_t slot) const { return slots_[slot] != EmptySlot; }
+    std::uint16_t CodeAt(std::size_t slot) const {
+        return static_cast<std::uint16_t>(slots_[slot] & CodeMask);
+    }
     void Enter(std::size_t slot, std::uint16_t prefix, std::uint8_t pixel, std::uint16_t code) {
-        slots_[slot] = Slot{prefix, code, pixel};
+        slots_[slot] = KeyOf(prefix, pixel) << CodeBits | code;
     }
 
 private:
-    // Assigned codes start above the end code, so 0 can mark an empty slot.
-    static constexpr std::uint16_t EmptyCode = 0;
-    struct Slot {
-        std::uint16_t prefix = 0;
-        std::uint16_t code = EmptyCode;
-        std::uint8_t pixel = 0;
-    };
-    std::array<Slot, DictionarySlots> slots_;
+    static constexpr int CodeBits = 12;
+    static constexpr std::uint32_t CodeMask = (1u << CodeBits) - 1;
+    // Assigned codes start above the end code, so a slot of 0 (pair 0, 0 with code 0) is empty.
+    static constexpr std::uint32_t EmptySlot = 0;
+    // 12 bits of prefix and 8 of pixel.
+    static std::uint32_t KeyOf(std::uint16_t prefix, std::uint8_t pixel) {
+        return static_cast<std::uint32_t>(prefix) << 8 | pixel;
+    }
+    std::array<std::uint32_t, DictionarySlots> slots_;
 };
 
 // Packs codes least significant bit first and cuts the stream into data sub-blocks.
