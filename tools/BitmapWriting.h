@@ -1,0 +1,19 @@
+#pragma once
+
+#include "imaging/Image32.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace edgewise {
+
+// The Windows bitmap file image of picture with 24 bits per pixel: file header, 40-byte info
+// header, no palette, rows bottom-up, each padded to a multiple of 4 bytes.
+std::vector<std::uint8_t> BitmapFileImage24(const Image32& picture);
+
+// Writes BitmapFileImage24(picture) to file, replacing it only once the whole image is written.
+// Throws std::runtime_error "Cannot create file %s" or "Stream write error".
+void WriteBitmapFile24(const std::filesystem::path& file, const Image32& picture);
+
+} // namespace edgewise

@@ -1,0 +1,78 @@
+#include "PicturePair.h"
+
+#include "BitmapWriting.h"
+#include "game/GameFolder.h"
+#include "gif/FileWriting.h"
+#include "gif/RxGIF.h"
+#include "imaging/Pipeline.h"
+#include "imaging/SourceLoading.h"
+#include "imaging/WorkingImages.h"
+
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace edgewise {
+
+namespace {
+
+struct PendingFile {
+    std::filesystem::path Path;
+    std::vector<std::uint8_t> Bytes;
+};
+
+// The game's own names for pair number, placed in outDir instead of the game's images folder.
+std::filesystem::path InOutDir(const std::filesystem::path& outDir, const std::filesystem::path& gamePath) {
+    return outDir / gamePath.filename();
+}
+
+// The pipeline runs to its end: nothing pumps events or asks it to stop.
+RunOutcome ProcessWithoutHooks(WorkingImages& images, const OutlineSettings& settings) {
+    const PipelineHooks hooks{[](int) {}, [] {}, [] { return false; }};
+    bool resultReady = false;
+    return ProcessImage({images.SourceImage, images.ResultImage, images.ThumbImage, resultReady}, settings,
+                        hooks);
+}
+
+// Puts every file in place; when one fails, the ones placed before it are removed again.
+void PlaceFiles(const std::vector<PendingFile>& files) {
+    for (std::size_t at = 0; at < files.size(); ++at) {
+        try {
+            ReplaceFileContents(files[at].Path, files[at].Bytes);
+        } catch (...) {
+            for (std::size_t placed = 0; placed < at; ++placed) {
+                std::error_code ignored;
+                std::filesystem::remove(files[placed].Path, ignored);
+            }
+            throw;
+        }
+    }
+}
+
+} // namespace
+
+void MakePicturePair(const PairRequest& request) {
+    WorkingImages images;
+    bool sourceLoaded = false;
+    LoadSourcePicture(request.Picture, request.Settings.Loading, images.SourceImage, sourceLoaded);
+    if (ProcessWithoutHooks(images, request.Settings) != RunOutcome::Completed) {
+        throw std::logic_error("The outline pipeline stopped without being asked to");
+    }
+
+    // The outline first, then the small picture, through one GIF image object, as AddPictureToGame
+    // does; WriteToFile is WriteToStream followed by ReplaceFileContents, so the bytes are the same.
+    std::vector<PendingFile> files(2);
+    TGIFImage gif;
+    gif.SetFromBitmap(images.ResultImage);
+    files[0].Path = InOutDir(request.OutDir, OutlinePicturePath({}, request.Number));
+    gif.WriteToStream(files[0].Bytes);
+    gif.SetFromBitmap(images.ThumbImage);
+    files[1].Path = InOutDir(request.OutDir, SmallPicturePath({}, request.Number));
+    gif.WriteToStream(files[1].Bytes);
+    if (request.SourceOut) {
+        files.push_back({*request.SourceOut, BitmapFileImage24(images.SourceImage)});
+    }
+    PlaceFiles(files);
+}
+
+} // namespace edgewise

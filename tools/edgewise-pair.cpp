@@ -1,0 +1,28 @@
+// Makes one picture pair of the game from a .bmp file with the program's own loading, pipeline and
+// GIF writer, so that demo pictures and test fixtures are exactly what "Add to Dabbly!" would write.
+
+#include "PairArguments.h"
+#include "PicturePair.h"
+
+#include <exception>
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+int main(int argc, char* argv[]) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    try {
+        const edgewise::PairRequest request = edgewise::ParsePairArguments(arguments);
+        if (request.HelpOnly) {
+            std::cout << edgewise::PairUsage;
+            return 0;
+        }
+        edgewise::MakePicturePair(request);
+        return 0;
+    } catch (const edgewise::UsageError& error) {
+        std::cerr << "edgewise-pair: " << error.what() << '\n' << edgewise::PairUsage;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+    }
+    return 1;
+}
