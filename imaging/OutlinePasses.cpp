@@ -24,15 +24,15 @@ constexpr bool FitsInt32(std::int64_t value) {
     return value >= Int32Min && value <= Int32Max;
 }
 
-// A sum of nine channel values divided by 9, as a multiply and shift so that the column loop
+// A sum of nine channel values divided by 9, as a 16-bit high multiply so that the column loop
 // vectorises; exact for every sum that can occur.
 constexpr int MaxNineSum = 9 * 255;
-constexpr std::int32_t DivideByNine(std::int32_t sum) {
-    return (sum * 7282) >> 16;
+constexpr std::uint16_t DivideByNine(std::uint16_t sum) {
+    return static_cast<std::uint16_t>((static_cast<std::uint32_t>(sum) * 7282u) >> 16);
 }
 constexpr bool DivideByNineIsExact() {
     for (int sum = 0; sum <= MaxNineSum; ++sum) {
-        if (DivideByNine(sum) != sum / 9) {
+        if (DivideByNine(static_cast<std::uint16_t>(sum)) != sum / 9) {
             return false;
         }
     }
@@ -48,12 +48,42 @@ constexpr int TapDy(int tap) {
     return tap % OutlineSettings::FilterSize - 2;
 }
 
-void SetOutlinePixel(Image32& outline, int x, int y, bool white) {
-    const std::uint8_t value = white ? 255 : 0;
-    std::uint8_t* pixel = outline.bytes().data() + outline.offsetOf(x, y);
-    pixel[0] = value;
-    pixel[1] = value;
-    pixel[2] = value;
+using Value = ChannelPlane::Value;
+
+// Pixel columns of a 32-bit image run upwards in memory, one row (width x 4 bytes) per step.
+std::ptrdiff_t RowStep(const Image32& image) {
+    return -static_cast<std::ptrdiff_t>(image.width()) * Image32::BytesPerPixel;
+}
+
+bool FitsInt16(std::int32_t value) {
+    return value >= std::numeric_limits<std::int16_t>::min() &&
+           value <= std::numeric_limits<std::int16_t>::max();
+}
+
+// partial[y] (+)= a[y] + b[y] + c[y] + d[y]: four columns per sweep over partial. At most
+// 25 x 255 in the end, so 16 bits suffice.
+template <bool First>
+void AddFourColumns(Value* partial, const Value* a, const Value* b, const Value* c, const Value* d,
+                    int height) {
+    for (int y = 0; y < height; ++y) {
+        partial[y] = static_cast<Value>((First ? 0 : partial[y]) + a[y] + b[y] + c[y] + d[y]);
+    }
+}
+
+// One of the four inputs of a sweep that has fewer than four columns left.
+const Value* OrZeros(std::span<const Value*> columns, std::size_t at, const Value* zeros) {
+    return at < columns.size() ? columns[at] : zeros;
+}
+
+// sums[y] += weight * values[y]. With a 16-bit weight the compiler uses widening 16 x 16 -> 32 bit
+// multiplies, which SSE2 has and a full 32-bit multiply lacks.
+template <typename Weight>
+void AddWeighted(std::int32_t* sums, const Value* values, std::int32_t weight, int height) {
+    const auto narrow = static_cast<Weight>(weight);
+    for (int y = 0; y < height; ++y) {
+        sums[y] +=
+            static_cast<std::int32_t>(narrow) * static_cast<std::int32_t>(static_cast<Weight>(values[y]));
+    }
 }
 
 } // namespace
@@ -65,34 +95,56 @@ ChannelPlane::ChannelPlane(int width, int height)
 PlanarPicture::PlanarPicture(int width, int height)
     : channels{ChannelPlane(width, height), ChannelPlane(width, height), ChannelPlane(width, height)} {}
 
+// Both conversions turn rows into columns in blocks of a few columns, so that the lines of the
+// image and of the planes they touch stay in the cache.
+constexpr int TransposeBlock = 32;
+
 PlanarPicture ToPlanes(const Image32& image) {
     PlanarPicture planes(image.width(), image.height());
-    const auto bytes = image.bytes();
-    for (int x = 0; x < image.width(); ++x) {
-        std::int32_t* red = planes.channels[PlanarPicture::Red].column(x);
-        std::int32_t* green = planes.channels[PlanarPicture::Green].column(x);
-        std::int32_t* blue = planes.channels[PlanarPicture::Blue].column(x);
+    const std::uint8_t* bytes = image.bytes().data();
+    for (int left = 0; left < image.width(); left += TransposeBlock) {
+        const int right = std::min(left + TransposeBlock, image.width());
         for (int y = 0; y < image.height(); ++y) {
-            const std::size_t at = image.offsetOf(x, y);
-            blue[y] = bytes[at];
-            green[y] = bytes[at + 1];
-            red[y] = bytes[at + 2];
+            const std::uint8_t* pixel = bytes + image.offsetOf(left, y);
+            for (int x = left; x < right; ++x, pixel += Image32::BytesPerPixel) {
+                planes.channels[PlanarPicture::Blue].column(x)[y] = pixel[0];
+                planes.channels[PlanarPicture::Green].column(x)[y] = pixel[1];
+                planes.channels[PlanarPicture::Red].column(x)[y] = pixel[2];
+            }
         }
     }
     return planes;
 }
 
 void WritePlanes(const PlanarPicture& planes, Image32& image) {
-    const auto bytes = image.bytes();
-    for (int x = 0; x < image.width(); ++x) {
-        const std::int32_t* red = planes.channels[PlanarPicture::Red].column(x);
-        const std::int32_t* green = planes.channels[PlanarPicture::Green].column(x);
-        const std::int32_t* blue = planes.channels[PlanarPicture::Blue].column(x);
+    std::uint8_t* bytes = image.bytes().data();
+    for (int left = 0; left < image.width(); left += TransposeBlock) {
+        const int right = std::min(left + TransposeBlock, image.width());
         for (int y = 0; y < image.height(); ++y) {
-            const std::size_t at = image.offsetOf(x, y);
-            bytes[at] = static_cast<std::uint8_t>(blue[y]);
-            bytes[at + 1] = static_cast<std::uint8_t>(green[y]);
-            bytes[at + 2] = static_cast<std::uint8_t>(red[y]);
+            std::uint8_t* pixel = bytes + image.offsetOf(left, y);
+            for (int x = left; x < right; ++x, pixel += Image32::BytesPerPixel) {
+                pixel[0] = static_cast<std::uint8_t>(planes.channels[PlanarPicture::Blue].column(x)[y]);
+                pixel[1] = static_cast<std::uint8_t>(planes.channels[PlanarPicture::Green].column(x)[y]);
+                pixel[2] = static_cast<std::uint8_t>(planes.channels[PlanarPicture::Red].column(x)[y]);
+            }
+        }
+    }
+}
+
+void StretchPlanes(const PlanarPicture& planes, Image32& image) {
+    if (planes.width() == 0 || planes.height() == 0) {
+        return;
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        const auto sourceY =
+            static_cast<int>(static_cast<std::int64_t>(y) * planes.height() / image.height());
+        std::uint8_t* pixel = image.bytes().data() + image.offsetOf(0, y);
+        for (int x = 0; x < image.width(); ++x, pixel += Image32::BytesPerPixel) {
+            const auto sourceX =
+                static_cast<int>(static_cast<std::int64_t>(x) * planes.width() / image.width());
+            pixel[0] = static_cast<std::uint8_t>(planes.channels[PlanarPicture::Blue].at(sourceX, sourceY));
+            pixel[1] = static_cast<std::uint8_t>(planes.channels[PlanarPicture::Green].at(sourceX, sourceY));
+            pixel[2] = static_cast<std::uint8_t>(planes.channels[PlanarPicture::Red].at(sourceX, sourceY));
         }
     }
 }
@@ -100,14 +152,16 @@ void WritePlanes(const PlanarPicture& planes, Image32& image) {
 void SmoothColumn(const PlanarPicture& plain, PlanarPicture& work, int x) {
     const int height = plain.height();
     for (std::size_t c = 0; c < plain.channels.size(); ++c) {
-        const std::int32_t* left = plain.channels[c].column(x - 1);
-        const std::int32_t* middle = plain.channels[c].column(x);
-        const std::int32_t* right = plain.channels[c].column(x + 1);
-        std::int32_t* out = work.channels[c].column(x);
+        const Value* left = plain.channels[c].column(x - 1);
+        const Value* middle = plain.channels[c].column(x);
+        const Value* right = plain.channels[c].column(x + 1);
+        Value* out = work.channels[c].column(x);
         for (int y = 0; y < height; ++y) {
-            const std::int32_t sum = left[y - 1] + left[y] + left[y + 1] + middle[y - 1] + middle[y] +
-                                     middle[y + 1] + right[y - 1] + right[y] + right[y + 1];
-            // At most 9 x 255 / 9 = 255: the clamp to 0..255 never bites.
+            // At most 9 x 255 = 2,295, which 16 bits hold; the quotient is at most 255, so the
+            // clamp to 0..255 never bites.
+            const auto sum =
+                static_cast<std::uint16_t>(left[y - 1] + left[y] + left[y + 1] + middle[y - 1] + middle[y] +
+                                           middle[y + 1] + right[y - 1] + right[y] + right[y + 1]);
             out[y] = DivideByNine(sum);
         }
     }
@@ -117,9 +171,9 @@ PosterisationTable::PosterisationTable(std::int32_t converting) : converting_(co
     const std::int64_t levels = converting;
     for (int value = 0; value < 256; ++value) {
         auto& entry = levels_[static_cast<std::size_t>(value)];
+        entry = static_cast<Value>(value);
         if (levels <= 0) {
-            entry = static_cast<std::int16_t>(value); // the level loop does not run
-            continue;
+            continue; // the level loop does not run
         }
         // v < k * 255 div N  <=>  (v + 1) * N <= k * 255, so the smallest such k is a ceiling.
         const std::int64_t smallest = ((value + 1) * levels + 254) / 255;
@@ -128,26 +182,30 @@ PosterisationTable::PosterisationTable(std::int32_t converting) : converting_(co
         // FirstOverflowingLevel on.
         const std::int64_t lastTested = found ? smallest : levels;
         if (lastTested >= FirstOverflowingLevel) {
-            entry = -1;
-        } else {
-            entry = static_cast<std::int16_t>(found ? (smallest - 1) * 255 / levels : value);
+            firstOverflowing_ = std::min(firstOverflowing_, value);
+        } else if (found) {
+            entry = static_cast<Value>((smallest - 1) * 255 / levels);
         }
     }
 }
 
 void PosteriseColumn(PlanarPicture& work, int x, const PosterisationTable& table) {
     const int height = work.height();
-    int lowest = 0;
-    for (auto& plane : work.channels) {
-        std::int32_t* values = plane.column(x);
+    int highest = 0;
+    for (const auto& plane : work.channels) {
+        const Value* values = plane.column(x);
         for (int y = 0; y < height; ++y) {
-            const int level = table.level(values[y]);
-            lowest = std::min(lowest, level);
-            values[y] = level;
+            highest = std::max<int>(highest, values[y]);
         }
     }
-    if (lowest < 0) {
+    if (table.overflows(highest)) {
         ThrowIntegerOverflow();
+    }
+    for (auto& plane : work.channels) {
+        Value* values = plane.column(x);
+        for (int y = 0; y < height; ++y) {
+            values[y] = static_cast<Value>(table.level(values[y]));
+        }
     }
 }
 
@@ -188,8 +246,25 @@ WhiteBand WhiteBand::For(std::int32_t scale, std::int32_t offset) {
 }
 
 OutlineFilter::OutlineFilter(int height)
-    : sums_(3 * static_cast<std::size_t>(height)), wideSums_(3 * static_cast<std::size_t>(height)),
-      overflowed_(3 * static_cast<std::size_t>(height)) {}
+    : zeros_(static_cast<std::size_t>(height) + 2 * ChannelPlane::Border),
+      partial_(static_cast<std::size_t>(height)), sums_(static_cast<std::size_t>(height)),
+      wideSums_(3 * static_cast<std::size_t>(height)), overflowed_(3 * static_cast<std::size_t>(height)),
+      white_(static_cast<std::size_t>(height)) {}
+
+void OutlineFilter::writeColumn(int x, Image32& outline) const {
+    if (white_.empty()) {
+        return;
+    }
+    const std::ptrdiff_t step = RowStep(outline);
+    std::uint8_t* pixel = outline.bytes().data() + outline.offsetOf(x, 0);
+    for (const std::uint8_t white : white_) {
+        const auto value = static_cast<std::uint8_t>(white ? 255 : 0);
+        pixel[0] = value;
+        pixel[1] = value;
+        pixel[2] = value;
+        pixel += step;
+    }
+}
 
 void OutlineFilter::column(const PlanarPicture& work, int x, const FilterSnapshot& filter, Image32& outline) {
     if (filter.scale != 0 && filter.cannotOverflow()) {
@@ -199,32 +274,80 @@ void OutlineFilter::column(const PlanarPicture& work, int x, const FilterSnapsho
     }
 }
 
+void OutlineFilter::groupWeights(const FilterSnapshot& filter, std::ptrdiff_t stride) {
+    if (filter.weights == groupedWeights_ && stride == groupedStride_) {
+        return;
+    }
+    groupedWeights_ = filter.weights;
+    groupedStride_ = stride;
+    groupCount_ = 0;
+    for (int tap = 0; tap < Taps; ++tap) {
+        const std::int32_t weight = filter.weights[static_cast<std::size_t>(tap)];
+        if (weight == 0) {
+            continue; // adds nothing
+        }
+        auto group = std::find_if(groups_.begin(), groups_.begin() + groupCount_,
+                                  [weight](const WeightGroup& g) { return g.weight == weight; });
+        if (group == groups_.begin() + groupCount_) {
+            ++groupCount_;
+            group->weight = weight;
+            group->count = 0;
+        }
+        group->offsets[static_cast<std::size_t>(group->count++)] = TapDx(tap) * stride + TapDy(tap);
+    }
+}
+
 void OutlineFilter::fastColumn(const PlanarPicture& work, int x, const FilterSnapshot& filter,
                                Image32& outline) {
+    // No product or partial sum can leave 32 bits here, so adding the values under one weight
+    // before multiplying gives the same sums as the visiting order.
     const int height = work.height();
-    const auto rows = static_cast<std::size_t>(height);
-    for (std::size_t c = 0; c < work.channels.size(); ++c) {
-        std::int32_t* sums = &sums_[c * rows];
-        std::fill_n(sums, rows, 0);
-        for (int tap = 0; tap < FilterTaps; ++tap) {
-            const std::int32_t weight = filter.weights[static_cast<std::size_t>(tap)];
-            if (weight == 0) {
-                continue;
+    groupWeights(filter, work.channels[0].stride());
+    const WhiteBand band = WhiteBand::For(filter.scale, filter.offset);
+    std::int32_t* sums = sums_.data();
+    Value* partial = partial_.data();
+    std::uint8_t* white = white_.data();
+    std::fill(white_.begin(), white_.end(), static_cast<std::uint8_t>(!band.empty));
+    for (const auto& plane : work.channels) {
+        const Value* centre = plane.column(x);
+        std::fill(sums_.begin(), sums_.end(), 0);
+        for (int g = 0; g < groupCount_; ++g) {
+            const WeightGroup& group = groups_[static_cast<std::size_t>(g)];
+            const Value* values = centre + group.offsets[0];
+            if (group.count > 1) {
+                std::array<const Value*, Taps> columns{};
+                const auto count = static_cast<std::size_t>(group.count);
+                for (std::size_t i = 0; i < count; ++i) {
+                    columns[i] = centre + group.offsets[i];
+                }
+                const std::span<const Value*> used(columns.data(), count);
+                const Value* zeros = zeros_.data() + ChannelPlane::Border;
+                for (std::size_t i = 0; i < count; i += 4) {
+                    const Value* a = used[i];
+                    const Value* b = OrZeros(used, i + 1, zeros);
+                    const Value* c = OrZeros(used, i + 2, zeros);
+                    const Value* d = OrZeros(used, i + 3, zeros);
+                    if (i == 0) {
+                        AddFourColumns<true>(partial, a, b, c, d, height);
+                    } else {
+                        AddFourColumns<false>(partial, a, b, c, d, height);
+                    }
+                }
+                values = partial;
             }
-            const std::int32_t* values = work.channels[c].column(x + TapDx(tap)) + TapDy(tap);
-            for (int y = 0; y < height; ++y) {
-                sums[y] += weight * values[y];
+            if (FitsInt16(group.weight)) {
+                AddWeighted<std::int16_t>(sums, values, group.weight, height);
+            } else {
+                AddWeighted<std::int32_t>(sums, values, group.weight, height);
             }
         }
+        const std::int32_t low = band.low;
+        const std::int32_t high = band.high;
+        for (int y = 0; y < height; ++y) {
+            white[y] &= static_cast<std::uint8_t>(sums[y] >= low && sums[y] <= high);
+        }
     }
-    const WhiteBand band = WhiteBand::For(filter.scale, filter.offset);
-    const std::int32_t* red = &sums_[0];
-    const std::int32_t* green = &sums_[rows];
-    const std::int32_t* blue = &sums_[2 * rows];
-    for (int y = 0; y < height; ++y) {
-        SetOutlinePixel(outline, x, y,
-                        band.contains(red[y]) && band.contains(green[y]) && band.contains(blue[y]));
-    }
+    writeColumn(x, outline);
 }
 
 void OutlineFilter::checkedColumn(const PlanarPicture& work, int x, const FilterSnapshot& filter,
@@ -243,7 +366,7 @@ void OutlineFilter::checkedColumn(const PlanarPicture& work, int x, const Filter
             if (weight == 0) {
                 continue;
             }
-            const std::int32_t* values = work.channels[c].column(x + TapDx(tap)) + TapDy(tap);
+            const Value* values = work.channels[c].column(x + TapDx(tap)) + TapDy(tap);
             for (int y = 0; y < height; ++y) {
                 const std::int64_t product = weight * values[y];
                 sums[y] += product;
@@ -271,8 +394,9 @@ void OutlineFilter::checkedColumn(const PlanarPicture& work, int x, const Filter
             }
             white = white && value >= 255;
         }
-        SetOutlinePixel(outline, x, y, white);
+        white_[row] = white;
     }
+    writeColumn(x, outline);
 }
 
 void SmoothingPass(const PlanarPicture& plain, PlanarPicture& work) {

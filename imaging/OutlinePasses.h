@@ -18,6 +18,7 @@ namespace edgewise {
 // so it behaves exactly like a neighbour that is left out, and the passes need no edge tests.
 class ChannelPlane {
 public:
+    using Value = std::uint16_t; // a channel value 0..255; 16 bits keep the planes small and the sums short
     static constexpr int Border = 2; // the filter reaches two pixels out
 
     ChannelPlane(int width, int height);
@@ -26,9 +27,11 @@ public:
     int height() const { return height_; }
 
     // Pixel (x, 0) of column x; valid for x and y from -Border to size - 1 + Border.
-    std::int32_t* column(int x) { return &values_[index(x, 0)]; }
-    const std::int32_t* column(int x) const { return &values_[index(x, 0)]; }
-    std::int32_t at(int x, int y) const { return values_[index(x, y)]; }
+    Value* column(int x) { return &values_[index(x, 0)]; }
+    const Value* column(int x) const { return &values_[index(x, 0)]; }
+    int at(int x, int y) const { return values_[index(x, y)]; }
+    // Distance between the starts of two neighbouring columns.
+    int stride() const { return stride_; }
 
 private:
     std::size_t index(int x, int y) const {
@@ -39,7 +42,7 @@ private:
     int width_;
     int height_;
     int stride_;
-    std::vector<std::int32_t> values_;
+    std::vector<Value> values_;
 };
 
 // A picture as three planes, red first: the order in which the filter forms its sums.
@@ -58,6 +61,9 @@ struct PlanarPicture {
 PlanarPicture ToPlanes(const Image32& image);
 // Writes the colour bytes of every pixel of image (same size); the unused byte is left alone.
 void WritePlanes(const PlanarPicture& planes, Image32& image);
+// The nearest-pixel stretch of the planes over the whole of image, with Image32::stretchDraw's
+// mapping: the same pixels as WritePlanes followed by stretchDraw, without writing the whole picture.
+void StretchPlanes(const PlanarPicture& planes, Image32& image);
 
 // 3 x 3 smoothing of column x: each channel is the sum of the pixel and its eight neighbours
 // inside the picture, divided by 9 whatever their number. Cannot overflow.
@@ -74,12 +80,16 @@ public:
     explicit PosterisationTable(std::int32_t converting);
 
     std::int32_t converting() const { return converting_; }
-    bool overflows(int value) const { return levels_[static_cast<std::size_t>(value)] < 0; }
+    // The search goes at least as far for a larger value, so the values that overflow are all
+    // those from one value up.
+    bool overflows(int value) const { return value >= firstOverflowing_; }
+    // Only meaningful for values that do not overflow.
     int level(int value) const { return levels_[static_cast<std::size_t>(value)]; }
 
 private:
     std::int32_t converting_;
-    std::array<std::int16_t, 256> levels_{}; // -1: the search overflows
+    int firstOverflowing_ = 256;
+    std::array<ChannelPlane::Value, 256> levels_{};
 };
 
 // Posterises column x in place; throws std::overflow_error "Integer overflow" when a value of the
@@ -111,7 +121,7 @@ struct WhiteBand {
 };
 
 // Filter and threshold, one column at a time: the pixel of outline becomes white when every channel
-// of the filtered value reaches 255, otherwise black. Holds its sums between columns.
+// of the filtered value reaches 255, otherwise black. Holds its working sums between columns.
 class OutlineFilter {
 public:
     explicit OutlineFilter(int height);
@@ -121,15 +131,36 @@ public:
     // at each pixel the sums are formed, and checked, before the division.
     void column(const PlanarPicture& work, int x, const FilterSnapshot& filter, Image32& outline);
 
-    // Plain 32-bit arithmetic; only for snapshots that cannot overflow and Scale != 0.
+    // Plain 32-bit arithmetic; only for snapshots that cannot overflow and Scale != 0. The values
+    // under equal weights are added first (in 16 bits: at most 25 x 255), then multiplied once.
     void fastColumn(const PlanarPicture& work, int x, const FilterSnapshot& filter, Image32& outline);
     // Every product and partial sum checked, in the order dx outer, dy inner.
     void checkedColumn(const PlanarPicture& work, int x, const FilterSnapshot& filter, Image32& outline);
 
 private:
-    std::vector<std::int32_t> sums_;       // fast path: 3 x height
-    std::vector<std::int64_t> wideSums_;   // checked path: 3 x height
-    std::vector<std::uint8_t> overflowed_; // checked path: 3 x height
+    static constexpr int Taps = OutlineSettings::FilterSize * OutlineSettings::FilterSize;
+
+    // The kernel positions that share one non-zero weight, as offsets from the centre pixel.
+    struct WeightGroup {
+        std::int32_t weight = 0;
+        int count = 0;
+        std::array<std::ptrdiff_t, Taps> offsets{};
+    };
+
+    void groupWeights(const FilterSnapshot& filter, std::ptrdiff_t stride);
+    void writeColumn(int x, Image32& outline) const;
+
+    std::array<std::int32_t, Taps> groupedWeights_{};
+    std::ptrdiff_t groupedStride_ = -1;
+    std::array<WeightGroup, Taps> groups_{};
+    int groupCount_ = 0;
+
+    std::vector<ChannelPlane::Value> zeros_;   // fast path: stands in for a missing column
+    std::vector<ChannelPlane::Value> partial_; // fast path: the values under one weight, added
+    std::vector<std::int32_t> sums_;           // fast path: one channel
+    std::vector<std::int64_t> wideSums_;       // checked path: 3 x height
+    std::vector<std::uint8_t> overflowed_;     // checked path: 3 x height
+    std::vector<std::uint8_t> white_;          // the pixels of the column that come out white
 };
 
 // Whole passes without progress, pump or stop calls.

@@ -44,10 +44,8 @@ RunOutcome ProcessImage(PipelineImages images, const OutlineSettings& settings, 
 
     // The small picture comes from the smoothed one whatever MakeSmoothing says; it waits here so
     // that ThumbImage and ResultImage always change together.
-    Image32 smoothed = source;
-    WritePlanes(workImage, smoothed);
     Image32 pendingThumb = images.thumbImage;
-    pendingThumb.stretchDraw(smoothed);
+    StretchPlanes(workImage, pendingThumb);
 
     if (!settings.MakeSmoothing) {
         workImage = plainCopy;

@@ -50,6 +50,30 @@ class TestOutlinePasses : public QObject {
     Q_OBJECT
 
 private slots:
+    // The planes carry the colour bytes both ways, and the small picture taken from them is the
+    // stretch of the whole picture; the unused byte is never touched.
+    void planesRoundTripAndStretch() {
+        std::mt19937 random(5);
+        Image32 picture = RandomPicture(random, 10);
+        for (std::size_t at = 3; at < picture.bytes().size(); at += 4) {
+            picture.bytes()[at] = static_cast<std::uint8_t>(at / 4);
+        }
+        const PlanarPicture planes = ToPlanes(picture);
+        Image32 back(PictureWidth, PictureHeight);
+        back.fill(0, 0, 0);
+        for (std::size_t at = 3; at < back.bytes().size(); at += 4) {
+            back.bytes()[at] = static_cast<std::uint8_t>(at / 4);
+        }
+        WritePlanes(planes, back);
+        QVERIFY(back == picture);
+
+        Image32 expected(ThumbWidth, ThumbHeight);
+        expected.stretchDraw(picture);
+        Image32 thumb(ThumbWidth, ThumbHeight);
+        StretchPlanes(planes, thumb);
+        QVERIFY(thumb == expected);
+    }
+
     void posterisationTableFollowsTheLevelLoop_data() {
         QTest::addColumn<int>("converting");
         for (const int n : {IntMin, -1, 0, 1, 2, 3, 4, 5, 7, 100, 255, 256, 1000, 65535}) {
