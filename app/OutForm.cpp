@@ -166,6 +166,7 @@ void TOutForm::CreatePictureWindows() {
                             [this] { AddtoDabbly1Click(); });
     mdiArea_->addSubWindow(resForm_);
     resForm_->show();
+    // The program starts in the source window, so the result window is first activated by the user.
 }
 
 void TOutForm::UpdateMainLayout() {
@@ -191,6 +192,8 @@ void TOutForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
+        // The program starts in the source window, so the result window is first activated by the user.
+        mdiArea_->setActiveSubWindow(srcForm_);
         // Runs once the window is on the screen, so that closing it from there is an ordinary close.
         QMetaObject::invokeMethod(this, &TOutForm::FormShow, Qt::QueuedConnection);
     }
