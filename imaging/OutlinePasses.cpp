@@ -187,6 +187,19 @@ PosterisationTable::PosterisationTable(std::int32_t converting) : converting_(co
             entry = static_cast<Value>((smallest - 1) * 255 / levels);
         }
     }
+    // Rises among the values that can be posterised; the others end the run before any lookup.
+    int rises = 0;
+    for (int value = 1; value < firstOverflowing_ && rises <= MaxRises; ++value) {
+        const auto index = static_cast<std::size_t>(value);
+        if (levels_[index] != levels_[index - 1]) {
+            if (rises < MaxRises) {
+                rises_[static_cast<std::size_t>(rises)] = {
+                    static_cast<Value>(value), static_cast<Value>(levels_[index] - levels_[index - 1])};
+            }
+            ++rises;
+        }
+    }
+    fewRises_ = rises <= MaxRises;
 }
 
 void PosteriseColumn(PlanarPicture& work, int x, const PosterisationTable& table) {
@@ -200,6 +213,22 @@ void PosteriseColumn(PlanarPicture& work, int x, const PosterisationTable& table
     }
     if (table.overflows(highest)) {
         ThrowIntegerOverflow();
+    }
+    if (table.fewRises()) {
+        const auto base = static_cast<Value>(table.level(0));
+        const auto& rises = table.rises();
+        for (auto& plane : work.channels) {
+            Value* values = plane.column(x);
+            for (int y = 0; y < height; ++y) {
+                const Value value = values[y];
+                Value level = base;
+                for (const auto& rise : rises) {
+                    level = static_cast<Value>(level + (value >= rise.from ? rise.by : 0));
+                }
+                values[y] = level;
+            }
+        }
+        return;
     }
     for (auto& plane : work.channels) {
         Value* values = plane.column(x);

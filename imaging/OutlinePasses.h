@@ -86,10 +86,23 @@ public:
     // Only meaningful for values that do not overflow.
     int level(int value) const { return levels_[static_cast<std::size_t>(value)]; }
 
+    // The levels never fall as the value grows. With few levels (2, 3 or 4, as the options offer)
+    // they are also level(0) plus the rises at the values where they occur, which a column loop can
+    // add up without looking anything up.
+    static constexpr int MaxRises = 4;
+    struct Rise {
+        ChannelPlane::Value from = 256; // 256: never reached
+        ChannelPlane::Value by = 0;
+    };
+    bool fewRises() const { return fewRises_; }
+    const std::array<Rise, MaxRises>& rises() const { return rises_; }
+
 private:
     std::int32_t converting_;
     int firstOverflowing_ = 256;
     std::array<ChannelPlane::Value, 256> levels_{};
+    bool fewRises_ = false;
+    std::array<Rise, MaxRises> rises_{};
 };
 
 // Posterises column x in place; throws std::overflow_error "Integer overflow" when a value of the

@@ -87,7 +87,15 @@ private slots:
             const std::optional<int> expected = LiteralLevel(v, converting);
             QVERIFY(expected.has_value());
             QVERIFY2(!table.overflows(v) && table.level(v) == *expected, qPrintable(QString::number(v)));
+            if (table.fewRises()) {
+                int level = table.level(0);
+                for (const auto& rise : table.rises()) {
+                    level += v >= rise.from ? rise.by : 0;
+                }
+                QCOMPARE(level, *expected);
+            }
         }
+        QCOMPARE(table.fewRises(), converting >= 1 && converting <= 4);
     }
 
     // For large N only some values have a short enough loop; the bisection of the plain version
