@@ -1,0 +1,159 @@
+#include "imaging/WorkingImages.h"
+#include "ui/ResImage.h"
+#include "ui/SrcImage.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMenu>
+#include <QTest>
+#include <memory>
+
+using namespace edgewise;
+
+class PictureWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void imageTurnsIntoQImageTopRowFirst();
+    void windowsAreFixedAndCannotBeClosed_data();
+    void windowsAreFixedAndCannotBeClosed();
+    void pictureIsPaintedOnlyWhileItsFlagIsSet();
+    void popupItemsRunTheirCommands();
+    void resultPopupFollowsResultReadyOnceActivated();
+
+private:
+    PictureWindow* window(const QString& name) const { return area_->findChild<PictureWindow*>(name); }
+
+    Image32 source_{PictureWidth, PictureHeight};
+    Image32 result_{PictureWidth, PictureHeight};
+    bool sourceLoaded_ = false;
+    bool resultReady_ = false;
+    bool resultPopupLive_ = false;
+    int loads_ = 0;
+    int adds_ = 0;
+    std::unique_ptr<QMdiArea> area_;
+    TSrcForm* src_ = nullptr;
+    TResForm* res_ = nullptr;
+};
+
+void PictureWindowsTest::init() {
+    sourceLoaded_ = resultReady_ = resultPopupLive_ = false;
+    loads_ = adds_ = 0;
+    source_.fill(255, 255, 255);
+    result_.fill(255, 255, 255);
+    area_ = std::make_unique<QMdiArea>();
+    area_->resize(900, 700);
+    src_ = new TSrcForm(source_, sourceLoaded_, [this] { ++loads_; });
+    area_->addSubWindow(src_);
+    res_ = new TResForm(result_, resultReady_, resultPopupLive_, [this] { ++adds_; });
+    area_->addSubWindow(res_);
+    area_->show();
+}
+
+void PictureWindowsTest::cleanup() {
+    area_.reset();
+}
+
+void PictureWindowsTest::imageTurnsIntoQImageTopRowFirst() {
+    Image32 image(3, 2);
+    image.setPixel(0, 0, 10, 20, 30);
+    image.setPixel(2, 1, 200, 100, 50);
+    const QImage picture = ToQImage(image);
+    QCOMPARE(picture.size(), QSize(3, 2));
+    QCOMPARE(picture.pixel(0, 0), qRgb(10, 20, 30));
+    QCOMPARE(picture.pixel(2, 1), qRgb(200, 100, 50));
+    QCOMPARE(picture.pixel(1, 0), qRgb(255, 255, 255));
+}
+
+void PictureWindowsTest::windowsAreFixedAndCannotBeClosed_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("itemCaption");
+    QTest::newRow("source") << "SrcForm"
+                            << "Source Image"
+                            << "Load1"
+                            << " Load ";
+    QTest::newRow("result") << "ResForm"
+                            << "Processed Image"
+                            << "AddtoDabbly1"
+                            << "Add to Dabbly!";
+}
+
+void PictureWindowsTest::windowsAreFixedAndCannotBeClosed() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, item);
+    QFETCH(QString, itemCaption);
+    PictureWindow* picture = window(name);
+    QVERIFY(picture != nullptr);
+    QCOMPARE(picture->windowTitle(), caption);
+    QVERIFY(picture->isVisible());
+    QCOMPARE(picture->view().size(), QSize(355, 265));
+    QVERIFY(!(picture->windowFlags() & Qt::WindowSystemMenuHint));
+    QVERIFY(!(picture->windowFlags() & (Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)));
+
+    const QSize outer = picture->size();
+    picture->resize(outer + QSize(50, 40));
+    QCOMPARE(picture->size(), outer);
+    QCOMPARE(picture->view().size(), QSize(355, 265));
+
+    QVERIFY(!picture->close());
+    QVERIFY(picture->isVisible());
+
+    const QList<QAction*> items = picture->popupMenu().actions();
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.front()->objectName(), item);
+    QCOMPARE(items.front()->text(), itemCaption);
+}
+
+void PictureWindowsTest::pictureIsPaintedOnlyWhileItsFlagIsSet() {
+    source_.fill(0, 0, 0);
+    source_.setPixel(0, 0, 255, 0, 0);     // top-left
+    source_.setPixel(354, 264, 0, 0, 255); // bottom-right
+    const QColor background = src_->view().palette().window().color();
+
+    QCOMPARE(src_->view().grab().toImage().pixelColor(0, 0), background);
+    sourceLoaded_ = true;
+    const QImage shown = src_->view().grab().toImage();
+    QCOMPARE(shown.pixelColor(0, 0), QColor(255, 0, 0));
+    QCOMPARE(shown.pixelColor(354, 264), QColor(0, 0, 255));
+    QCOMPARE(shown.pixelColor(100, 100), QColor(0, 0, 0));
+
+    result_.fill(0, 0, 0);
+    QCOMPARE(res_->view().grab().toImage().pixelColor(5, 5), background);
+    resultReady_ = true;
+    QCOMPARE(res_->view().grab().toImage().pixelColor(5, 5), QColor(0, 0, 0));
+    resultReady_ = false;
+    QCOMPARE(res_->view().grab().toImage().pixelColor(5, 5), background);
+}
+
+void PictureWindowsTest::popupItemsRunTheirCommands() {
+    src_->Load1()->trigger();
+    QCOMPARE(loads_, 1);
+    res_->AddtoDabbly1()->setEnabled(true);
+    res_->AddtoDabbly1()->trigger();
+    QCOMPARE(adds_, 1);
+}
+
+void PictureWindowsTest::resultPopupFollowsResultReadyOnceActivated() {
+    // Appearing does not count as being activated by the user.
+    QVERIFY(!resultPopupLive_);
+    QVERIFY(!res_->AddtoDabbly1()->isEnabled());
+
+    area_->setActiveSubWindow(src_);
+    resultReady_ = true;
+    QVERIFY(!res_->AddtoDabbly1()->isEnabled());
+    area_->setActiveSubWindow(res_);
+    QVERIFY(resultPopupLive_);
+    QVERIFY(res_->AddtoDabbly1()->isEnabled());
+
+    area_->setActiveSubWindow(src_);
+    QVERIFY(resultPopupLive_); // stays set
+}
+
+QTEST_MAIN(PictureWindowsTest)
+#include "PictureWindowsTest.moc"

@@ -1,0 +1,1 @@
+edgewise_add_test(ui_picture_windows SOURCES PictureWindowsTest.cpp LIBS edgewise_ui LABELS ui)
