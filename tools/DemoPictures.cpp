@@ -194,6 +194,11 @@ std::uint8_t ClampChannel(double value) {
     return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
 }
 
+// Grain of -12..12, from the seeded generator.
+double Grain(std::mt19937& noise) {
+    return static_cast<double>(noise() % 25) - 12;
+}
+
 double Mix(double from, double to, double amount) {
     return from + (to - from) * amount;
 }
@@ -230,9 +235,12 @@ Image32 DrawPhotoSample() {
                 green = Mix(110, 70, t) + 12 * std::sin(x / 7.0 + y);
                 blue = Mix(170, 120, t) + 12 * std::sin(x / 7.0 + y);
             }
-            const auto grain = [&noise] { return static_cast<double>(noise() % 25) - 12; };
-            picture.setPixel(x, y, ClampChannel(red + grain()), ClampChannel(green + grain()),
-                             ClampChannel(blue + grain()));
+            // Drawn one after another: the order in which arguments are evaluated is not fixed.
+            const double redGrain = Grain(noise);
+            const double greenGrain = Grain(noise);
+            const double blueGrain = Grain(noise);
+            picture.setPixel(x, y, ClampChannel(red + redGrain), ClampChannel(green + greenGrain),
+                             ClampChannel(blue + blueGrain));
         }
     }
     return picture;

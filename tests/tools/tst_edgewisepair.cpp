@@ -1,0 +1,289 @@
+// Runs edgewise-pair as a separate process and compares what it writes with what the program's own
+// "Add to Dabbly!" writes for the same picture and settings.
+
+#include "BitmapWriting.h"
+#include "game/GameFolder.h"
+#include "imaging/BitmapFile.h"
+#include "imaging/Pipeline.h"
+#include "imaging/SourceLoading.h"
+#include "imaging/WorkingImages.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace edgewise;
+namespace fs = std::filesystem;
+
+Q_DECLARE_METATYPE(edgewise::OutlineSettings)
+
+namespace {
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::set<std::string> FolderListing(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        names.insert(fs::relative(entry.path(), dir).generic_string());
+    }
+    return names;
+}
+
+// The logical screen size of a GIF87a file, or 0 x 0 for anything else.
+QSize GifSize(const fs::path& path) {
+    const std::string bytes = ReadBytes(path);
+    if (bytes.size() < 10 || bytes.compare(0, 6, "GIF87a") != 0) {
+        return {0, 0};
+    }
+    const auto byte = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    return {byte(6) | byte(7) << 8, byte(8) | byte(9) << 8};
+}
+
+// A 60 x 40 picture that is not symmetric in any direction and has edges in every channel, so that
+// a wrongly read setting (a transposed filter, a swapped mode) changes the outline.
+Image32 DrawFixture() {
+    Image32 picture(60, 40);
+    for (int y = 5; y < 20; ++y) {
+        for (int x = 8; x < 30; ++x) {
+            picture.setPixel(x, y, 200, 30, 30);
+        }
+    }
+    for (int y = 18; y < 36; ++y) {
+        for (int x = 35 + (y - 18) / 2; x < 55; ++x) {
+            picture.setPixel(x, y, 40, 90 + y, 220);
+        }
+    }
+    for (int x = 0; x < 60; ++x) {
+        picture.setPixel(x, 38, static_cast<std::uint8_t>(x * 4), 170,
+                         static_cast<std::uint8_t>(255 - x * 4));
+    }
+    return picture;
+}
+
+struct ToolRun {
+    int exitCode = -1;
+    QString standardError;
+};
+
+ToolRun RunTool(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(EDGEWISE_PAIR_PATH), arguments);
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString Q(const fs::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+// The program's own path: load, process without a pump, add to a game folder under number.
+void AddLikeTheProgram(const fs::path& picture, const OutlineSettings& settings, const fs::path& programDir,
+                       std::int32_t number, WorkingImages& images) {
+    bool sourceLoaded = false;
+    LoadSourcePicture(picture, settings.Loading, images.SourceImage, sourceLoaded);
+    bool resultReady = false;
+    const PipelineHooks hooks{[](int) {}, [] {}, [] { return false; }};
+    QCOMPARE(ProcessImage({images.SourceImage, images.ResultImage, images.ThumbImage, resultReady}, settings,
+                          hooks),
+             RunOutcome::Completed);
+    fs::create_directories(programDir / "images");
+    std::int32_t pictureCount = number;
+    AddPictureToGame(programDir, images.ResultImage, images.ThumbImage, pictureCount, resultReady);
+}
+
+OutlineSettings Defaults() {
+    OutlineSettings settings;
+    InitDefaultSettings(settings);
+    return settings;
+}
+
+} // namespace
+
+class EdgewisePairTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir root_;
+    fs::path picture_;
+
+    fs::path Root() const { return fs::path(root_.path().toStdString()); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(root_.isValid());
+        picture_ = Root() / "fixture.bmp";
+        WriteBitmapFile24(picture_, DrawFixture());
+    }
+
+    void writesTheProgramsPair_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<OutlineSettings>("settings");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("numberText");
+
+        QTest::newRow("built-in settings, first pair") << QStringList{} << Defaults() << 0 << "000";
+
+        OutlineSettings stretchedSmooth = Defaults();
+        stretchedSmooth.Loading = 1;
+        stretchedSmooth.MakeSmoothing = true;
+        stretchedSmooth.Converting = 3;
+        QTest::newRow("stretch, smoothing, 3 levels")
+            << QStringList{"--loading", "1", "--smoothing", "yes", "--converting", "3"} << stretchedSmooth
+            << 7 << "007";
+
+        // Weights in the stored order Filter[1][1], Filter[1][2], ...: uneven, summing to 0, so that
+        // flat regions stay white, edges turn black and a transposed reading gives another outline.
+        OutlineSettings filtered = Defaults();
+        QStringList weights;
+        for (int at = 0; at < 25; ++at) {
+            filtered.Filter[at] = at == 12 ? 32 : (at % 7) - 4;
+            weights << QString::number(filtered.Filter[at]);
+        }
+        filtered.Scale = -2;
+        filtered.Offset = 255;
+        filtered.Loading = 2;
+        QTest::newRow("own filter, negative scale, number 1000")
+            << QStringList{"--filter", weights.join(','), "--scale", "-2",          "--offset",
+                           "255",      "--loading",       "2",       "--smoothing", "no"}
+            << filtered << 1000 << "1000";
+    }
+
+    void writesTheProgramsPair() {
+        QFETCH(QStringList, options);
+        QFETCH(OutlineSettings, settings);
+        QFETCH(int, number);
+        QFETCH(QString, numberText);
+
+        const fs::path outDir = Root() / ("out-" + numberText.toStdString());
+        fs::create_directories(outDir);
+        const ToolRun run = RunTool(options << Q(picture_) << Q(outDir) << QString::number(number));
+        QCOMPARE(run.standardError, QString());
+        QCOMPARE(run.exitCode, 0);
+
+        const std::string outline = "l_img" + numberText.toStdString() + ".gif";
+        const std::string small = "s_img" + numberText.toStdString() + ".gif";
+        QCOMPARE(FolderListing(outDir), (std::set<std::string>{outline, small}));
+        QCOMPARE(GifSize(outDir / outline), QSize(PictureWidth, PictureHeight));
+        QCOMPARE(GifSize(outDir / small), QSize(ThumbWidth, ThumbHeight));
+
+        const fs::path programDir = Root() / ("game-" + numberText.toStdString());
+        WorkingImages images;
+        AddLikeTheProgram(picture_, settings, programDir, number, images);
+        QVERIFY(ReadBytes(outDir / outline) == ReadBytes(OutlinePicturePath(programDir, number)));
+        QVERIFY(ReadBytes(outDir / small) == ReadBytes(SmallPicturePath(programDir, number)));
+    }
+
+    void writesTheLoadedSourcePicture() {
+        const fs::path outDir = Root() / "out-source";
+        fs::create_directories(outDir);
+        const fs::path sourceOut = outDir / "source.bmp";
+        const ToolRun run = RunTool({"--source-out", Q(sourceOut), Q(picture_), Q(outDir), "3"});
+        QCOMPARE(run.exitCode, 0);
+
+        // 24 bits per pixel, and the cut picture on white, as the program's source picture holds it.
+        const std::string bytes = ReadBytes(sourceOut);
+        QVERIFY(bytes.size() > 30);
+        QCOMPARE(static_cast<int>(static_cast<unsigned char>(bytes[28])), 24);
+        Image32 expected(PictureWidth, PictureHeight);
+        expected.drawAtOrigin(DrawFixture());
+        QVERIFY(ReadBitmapFile(sourceOut) == expected);
+        QCOMPARE(FolderListing(outDir),
+                 (std::set<std::string>{"l_img003.gif", "s_img003.gif", "source.bmp"}));
+    }
+
+    // Every failure: exit status 1, the message on standard error, and no file of the run left.
+    // {picture}, {out} and {source} stand for the fixture, the output folder and a source-out path;
+    // blocked names a file of the run that exists as a folder, so that putting it in place fails.
+    void errorsWriteNothing_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<QString>("message");
+
+        const QStringList withSource{"--source-out", "{source}"};
+        const auto pair = [&](const QStringList& options, const QString& number) {
+            return withSource + options + QStringList{"{picture}", "{out}", number};
+        };
+        QTest::newRow("missing picture") << (withSource + QStringList{"{out}/none.bmp", "{out}", "0"}) << ""
+                                         << "Cannot open file {out}/none.bmp\n";
+        QTest::newRow("not a bitmap") << (withSource + QStringList{"{out}/text.bmp", "{out}", "0"}) << ""
+                                      << "Bitmap image is not valid\n";
+        QTest::newRow("missing output folder")
+            << (withSource + QStringList{"{picture}", "{out}/none", "0"}) << ""
+            << "Cannot create file {out}/none/l_img000.gif\n";
+        QTest::newRow("small picture cannot be put in place") << pair({}, "0") << "s_img000.gif"
+                                                              << "Cannot create file {out}/s_img000.gif\n";
+        QTest::newRow("source picture cannot be put in place") << pair({}, "0") << "source.bmp"
+                                                               << "Cannot create file {out}/source.bmp\n";
+        QTest::newRow("scale 0") << pair({"--scale", "0"}, "0") << ""
+                                 << "Division by zero\n";
+        QTest::newRow("overflowing levels") << pair({"--converting", "8421505"}, "0") << ""
+                                            << "Integer overflow\n";
+
+        for (const char* number : {"abc", "1x", "", "+3", " 5", "2147483648", "0x10"}) {
+            QTest::addRow("number '%s'", number)
+                << pair({}, number) << ""
+                << "edgewise-pair: NUMBER: '" + QString(number) + "' is not a whole number in 32 bits\n";
+        }
+        QTest::newRow("negative number") << pair({}, "-1") << ""
+                                         << "edgewise-pair: NUMBER: '-1' is below 0\n";
+        QTest::newRow("bad setting") << pair({"--offset", "3.5"}, "0") << ""
+                                     << "edgewise-pair: --offset: '3.5' is not a whole number in 32 bits\n";
+        QTest::newRow("bad smoothing") << pair({"--smoothing", "on"}, "0") << ""
+                                       << "edgewise-pair: --smoothing: 'on' is neither yes nor no\n";
+        QTest::newRow("24 weights") << pair({"--filter", QString("1,").repeated(23) + "1"}, "0") << ""
+                                    << "edgewise-pair: --filter: 24 weights given, 25 needed\n";
+        QTest::newRow("empty weight") << pair({"--filter", QString("1,").repeated(24) + ""}, "0") << ""
+                                      << "edgewise-pair: --filter: '' is not a whole number in 32 bits\n";
+        QTest::newRow("option without value") << (QStringList{"{picture}", "{out}", "0", "--scale"}) << ""
+                                              << "edgewise-pair: --scale needs a value\n";
+        QTest::newRow("unknown option") << pair({"--size", "3"}, "0") << ""
+                                        << "edgewise-pair: unknown option '--size'\n";
+        QTest::newRow("number missing")
+            << (withSource + QStringList{"{picture}", "{out}"}) << ""
+            << "edgewise-pair: PICTURE.bmp, OUTDIR and NUMBER are needed, 2 given\n";
+    }
+
+    void errorsWriteNothing() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, blocked);
+        QFETCH(QString, message);
+
+        const fs::path outDir = Root() / "out-errors";
+        fs::remove_all(outDir);
+        fs::create_directories(outDir);
+        std::ofstream(outDir / "text.bmp") << "not a picture";
+        if (!blocked.isEmpty()) {
+            fs::create_directory(outDir / blocked.toStdString());
+        }
+        const std::set<std::string> before = FolderListing(outDir);
+
+        const auto fill = [&](QString text) {
+            return text.replace("{picture}", Q(picture_))
+                .replace("{out}", Q(outDir))
+                .replace("{source}", Q(outDir / "source.bmp"));
+        };
+        for (QString& argument : arguments) {
+            argument = fill(argument);
+        }
+        const ToolRun run = RunTool(arguments);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.standardError.startsWith(fill(message)), qPrintable(run.standardError));
+        QCOMPARE(FolderListing(outDir), before);
+    }
+};
+
+QTEST_GUILESS_MAIN(EdgewisePairTest)
+#include "tst_edgewisepair.moc"
