@@ -54,6 +54,12 @@ PictureWindow::PictureWindow(const QString& caption, const Image32& image, const
     setFixedSize(sizeHint());
 }
 
+// The frame's width is known only once the window is in its area with its style.
+void PictureWindow::showEvent(QShowEvent* event) {
+    QMdiSubWindow::showEvent(event);
+    setFixedSize(sizeHint());
+}
+
 void PictureWindow::RepaintPicture() {
     view_->repaint();
 }

@@ -93,6 +93,7 @@ void PictureWindowsTest::windowsAreFixedAndCannotBeClosed() {
     QCOMPARE(picture->windowTitle(), caption);
     QVERIFY(picture->isVisible());
     QCOMPARE(picture->view().size(), QSize(355, 265));
+    QVERIFY(picture->contentsRect().contains(picture->view().geometry()));
     QVERIFY(!(picture->windowFlags() & Qt::WindowSystemMenuHint));
     QVERIFY(!(picture->windowFlags() & (Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)));
 

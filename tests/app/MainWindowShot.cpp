@@ -1,0 +1,65 @@
+// Makes the picture of the main window for the documentation: the real window in a staged game
+// folder, after a sample picture has been loaded and processed. Not a test; run by scripts/screenshot.
+//
+//   edgewise_screenshot GAME_FOLDER SAMPLE_PICTURE OUTPUT_PNG
+
+#include "app/OutForm.h"
+#include "tests/ui/TestInteraction.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+using namespace edgewise;
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 4) {
+        std::fprintf(stderr, "usage: edgewise_screenshot GAME_FOLDER SAMPLE_PICTURE OUTPUT_PNG\n");
+        return 2;
+    }
+    const QString gameFolder = QDir(arguments[1]).absolutePath();
+    const QString sample = QDir(arguments[2]).absolutePath();
+    const QString output = arguments[3];
+
+    // A settings store of its own, with the first run already done, so no agreement is asked.
+    QTemporaryDir settingsLocation(gameFolder + "/screenshot-settings-XXXXXX");
+    if (!settingsLocation.isValid()) {
+        std::fprintf(stderr, "cannot make a settings folder in %s\n", qPrintable(gameFolder));
+        return 1;
+    }
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsLocation.path());
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quorvel", "Edgewise")
+        .setValue("Main/Version", "1.0");
+
+    TestInteraction interaction;
+    interaction.openFileAnswers.push_back(sample);
+    TOutForm outForm(gameFolder, interaction);
+    outForm.show();
+    if (!QTest::qWaitForWindowExposed(&outForm)) {
+        std::fprintf(stderr, "the main window was not shown\n");
+        return 1;
+    }
+    QCoreApplication::sendPostedEvents(&outForm, QEvent::MetaCall);
+    if (outForm.state().Closing) {
+        std::fprintf(stderr, "the program ended at start: %s\n", qPrintable(interaction.messages.join("; ")));
+        return 1;
+    }
+
+    outForm.Load1Click();
+    outForm.Button1Click();
+    QCoreApplication::processEvents();
+    if (!interaction.messages.isEmpty() || !outForm.state().ResultReady) {
+        std::fprintf(stderr, "no result: %s\n", qPrintable(interaction.messages.join("; ")));
+        return 1;
+    }
+    if (!outForm.grab().save(output, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(output));
+        return 1;
+    }
+    return 0;
+}
