@@ -201,17 +201,17 @@ void TOutForm::showEvent(QShowEvent* event) {
 
 void TOutForm::FormShow() {
     const GameFilesCheck check = CheckGameFiles(ToPath(state_.ProgramDir));
+    interaction_.setBusyCursor(false);
     if (!check.allPresent()) {
         interaction_.showErrorMessage(QString::fromUtf8(MissingGameFilesMessage));
         CloseProgram();
+        // A first run that ends here counts as declined: the next start asks again.
         if (state_.FirstRun) {
             RunGuarded(interaction_, [] { ResetAgreement(); });
         }
-        interaction_.setBusyCursor(false);
         return;
     }
     state_.PictureCount = check.PictureCount;
-    interaction_.setBusyCursor(false);
 
     if (!state_.FirstRun) {
         return;

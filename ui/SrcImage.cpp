@@ -6,19 +6,16 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPainter>
-#include <cstring>
 
 namespace edgewise {
 
 QImage ToQImage(const Image32& image) {
     QImage picture(image.width(), image.height(), QImage::Format_RGB32);
-    const auto pixels = image.bytes();
-    const std::size_t rowBytes = static_cast<std::size_t>(image.width()) * Image32::BytesPerPixel;
+    const std::uint8_t* pixels = image.bytes().data();
     for (int y = 0; y < image.height(); ++y) {
-        const std::uint8_t* row = pixels.data() + image.offsetOf(0, y);
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (std::size_t x = 0; x < rowBytes / Image32::BytesPerPixel; ++x) {
-            const std::uint8_t* pixel = row + x * Image32::BytesPerPixel;
+        for (int x = 0; x < image.width(); ++x) {
+            const std::uint8_t* pixel = pixels + image.offsetOf(x, y);
             line[x] = qRgb(pixel[2], pixel[1], pixel[0]);
         }
     }
