@@ -1,12 +1,12 @@
 // Runs edgewise-pair as a separate process and compares what it writes with what the program's own
 // "Add to Dabbly!" writes for the same picture and settings.
 
-#include "BitmapWriting.h"
 #include "game/GameFolder.h"
 #include "imaging/BitmapFile.h"
 #include "imaging/Pipeline.h"
 #include "imaging/SourceLoading.h"
 #include "imaging/WorkingImages.h"
+#include "tools/BitmapWriting.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
