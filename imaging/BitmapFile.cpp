@@ -327,7 +327,21 @@ private:
     // It is handed a plain copy with a 40-byte header and a full palette (missing entries black),
     // so that every header variant we accept reads the same way and no index points past the table.
     static Image32 decodeWithQt(const BitmapLayout& layout, std::span<const std::uint8_t> bytes) {
-        QByteArray plain = plainBitmap(layout, bytes);
+        QByteArray plain;
+        if (layout.isRunLength()) {
+            // Expanded here, so that pixels the encoding skips get a defined colour (palette entry 0)
+            // rather than whatever memory the decoder's picture happened to hold.
+            const std::vector<std::uint8_t> indices = expandRunLength(layout, bytes);
+            BitmapLayout expanded = layout;
+            expanded.bitsPerPixel = 8;
+            expanded.compression = CompressionNone;
+            expanded.pixelBytes = static_cast<std::int64_t>(indices.size());
+            plain = plainBitmap(expanded, bytes, indices);
+        } else {
+            plain = plainBitmap(layout, bytes,
+                                bytes.subspan(static_cast<std::size_t>(layout.pixelStart),
+                                              static_cast<std::size_t>(layout.pixelBytes)));
+        }
         QBuffer buffer(&plain);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, "bmp");
@@ -353,7 +367,64 @@ private:
         return picture;
     }
 
-    static QByteArray plainBitmap(const BitmapLayout& layout, std::span<const std::uint8_t> bytes) {
+    // Run-length encoded pixels (bottom row first) as uncompressed 8-bit rows. Pixels that the
+    // encoding skips (a delta, an early end of line or of the picture, data that stops short) take
+    // index 0; runs that reach past the end of a row or of the picture are cut off there.
+    static std::vector<std::uint8_t> expandRunLength(const BitmapLayout& layout,
+                                                     std::span<const std::uint8_t> bytes) {
+        const std::int64_t width = layout.width;
+        const std::int64_t height = layout.height;
+        const std::int64_t rowBytes = (width + 3) / 4 * 4;
+        std::vector<std::uint8_t> rows(static_cast<std::size_t>(rowBytes * height), 0);
+        const bool fourBits = layout.compression == CompressionRle4;
+        const auto data = bytes.subspan(static_cast<std::size_t>(layout.pixelStart),
+                                        static_cast<std::size_t>(layout.pixelBytes));
+        std::size_t at = 0;
+        std::int64_t x = 0;
+        std::int64_t row = 0;
+        const auto put = [&](std::uint8_t index) {
+            if (x < width && row < height) {
+                rows[static_cast<std::size_t>(row * rowBytes + x)] = index;
+            }
+            ++x;
+        };
+        while (row < height && at + 2 <= data.size()) {
+            const std::uint8_t count = data[at];
+            const std::uint8_t value = data[at + 1];
+            at += 2;
+            if (count > 0) {
+                for (int i = 0; i < count; ++i) {
+                    put(fourBits ? static_cast<std::uint8_t>(i % 2 == 0 ? value >> 4 : value & 0x0F) : value);
+                }
+            } else if (value == 0) { // end of line
+                x = 0;
+                ++row;
+            } else if (value == 1) { // end of picture
+                break;
+            } else if (value == 2) { // delta: right and up
+                if (at + 2 > data.size()) {
+                    break;
+                }
+                x += data[at];
+                row += data[at + 1];
+                at += 2;
+            } else { // absolute run of `value` pixels, padded to a 16-bit boundary
+                const std::size_t length = fourBits ? (value + 1u) / 2 : value;
+                if (at + length > data.size()) {
+                    break;
+                }
+                for (int i = 0; i < value; ++i) {
+                    const std::uint8_t byte = data[at + static_cast<std::size_t>(fourBits ? i / 2 : i)];
+                    put(fourBits ? static_cast<std::uint8_t>(i % 2 == 0 ? byte >> 4 : byte & 0x0F) : byte);
+                }
+                at += length + length % 2;
+            }
+        }
+        return rows;
+    }
+
+    static QByteArray plainBitmap(const BitmapLayout& layout, std::span<const std::uint8_t> bytes,
+                                  std::span<const std::uint8_t> pixels) {
         const std::int64_t tableEntries =
             layout.bitsPerPixel <= 8 ? (std::int64_t{1} << layout.bitsPerPixel) : 0;
         const auto pixelStart =
@@ -386,8 +457,6 @@ private:
             }
             out.push_back(0);
         }
-        const auto pixels = bytes.subspan(static_cast<std::size_t>(layout.pixelStart),
-                                          static_cast<std::size_t>(layout.pixelBytes));
         out.insert(out.end(), pixels.begin(), pixels.end());
         return QByteArray(reinterpret_cast<const char*>(out.data()), static_cast<qsizetype>(out.size()));
     }

@@ -58,7 +58,12 @@ class Store {
 public:
     Store() : settings_(QSettings::NativeFormat, QSettings::UserScope, "Quorvel", "Edgewise") {}
 
-    bool readable() const { return settings_.status() == QSettings::NoError; }
+    // The platform reports a file in a broken format only once every key has been asked for; until
+    // then such a file would pass for a good one.
+    bool readable() const {
+        settings_.allKeys();
+        return settings_.status() == QSettings::NoError;
+    }
     const QSettings& settings() const { return settings_; }
 
     void writeString(const QString& section, const QString& name, const QString& text) {
@@ -234,11 +239,17 @@ LoadSettingsResult LoadSettings(const OutlineSettings& defaultSettings, OutlineS
     LoadSettingsResult result;
     Store store;
     ValueReader reader(store);
-    if (!store.readable()) {
+    const bool readable = store.readable();
+    result.FirstRun = IsFirstRun(store);
+    if (!readable) {
+        // Nothing is written to a store that could not be read: writing the first-run values into a
+        // file in a broken format would replace whatever the user still had in it.
         reader.noteError(CannotReadText(store.settings()));
+        outlineSettings = defaultSettings;
+        result.Error = reader.firstError();
+        return result;
     }
-    if (IsFirstRun(store)) {
-        result.FirstRun = true;
+    if (result.FirstRun) {
         WriteFirstRunValues(store, defaultSettings);
     }
     // Read before the release, so that a first run that cannot be stored still runs on the built-in values.
