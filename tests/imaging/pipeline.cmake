@@ -1,5 +1,5 @@
 # The outline pipeline: its behaviour, its passes, and agreement with the plain version.
-edgewise_add_test(tst_pipeline SOURCES tst_pipeline.cpp PipelineFixture.h LIBS edgewise_imaging LABELS imaging)
+edgewise_add_test(tst_pipeline SOURCES tst_pipeline.cpp PipelineFixture.h PlainPipeline.cpp PlainPipeline.h LIBS edgewise_imaging LABELS imaging)
 edgewise_add_test(tst_outlinepasses SOURCES tst_outlinepasses.cpp PlainPipeline.cpp PlainPipeline.h
     LIBS edgewise_imaging LABELS imaging)
 edgewise_add_test(tst_plainpipeline SOURCES tst_plainpipeline.cpp PlainPipeline.cpp PlainPipeline.h PipelineFixture.h

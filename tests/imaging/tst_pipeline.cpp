@@ -1,4 +1,5 @@
 #include "PipelineFixture.h"
+#include "PlainPipeline.h"
 
 #include <QPoint>
 #include <QTest>
@@ -338,6 +339,15 @@ private slots:
         QTest::newRow("Converting 2e9 on 1") << 1 << 0 << 2000000000 << 1 << 300 << overflow << 355;
         QTest::newRow("Scale 0") << 255 << 0 << 2 << 0 << 300 << "Division by zero" << 710;
         QTest::newRow("Scale 0, overflowing sum") << 255 << 8421505 << 0 << 0 << 0 << overflow << 710;
+        QTest::newRow("Scale -1") << 255 << 0 << 2 << -1 << 300 << none << 1065;
+        QTest::newRow("Scale -1, negative weight") << 200 << -3 << 0 << -1 << 0 << none << 1065;
+        QTest::newRow("weight -8421504 on 255") << 255 << -8421504 << 0 << 1 << 0 << none << 1065;
+        QTest::newRow("weight -8421504 then Offset -128")
+            << 255 << -8421504 << 0 << 1 << -128 << none << 1065;
+        QTest::newRow("weight -8421504 then Offset -129")
+            << 255 << -8421504 << 0 << 1 << -129 << overflow << 710;
+        QTest::newRow("Offset INT_MAX on a positive sum") << 1 << 1 << 0 << 1 << intMax << overflow << 710;
+        QTest::newRow("Offset INT_MAX on sum 0") << 0 << 1 << 0 << 1 << intMax << none << 1065;
     }
     void arithmeticErrorsEndTheRun() {
         QFETCH(int, grey);
@@ -361,9 +371,15 @@ private slots:
         run.resultReady = true;
         const WorkingImages before = run.images;
 
+        PipelineRun plainRun = run;
         const PipelineRun::Result result = run.run();
         QCOMPARE(QString::fromStdString(result.error), error);
         QCOMPARE(run.polls, polls);
+        // The plain step-by-step version ends the same way, with the same pixels.
+        const PipelineRun::Result plainResult = plainRun.run(&plain::PlainProcessImage);
+        QCOMPARE(plainResult.error, result.error);
+        QVERIFY(plainRun.images.ResultImage == run.images.ResultImage);
+        QVERIFY(plainRun.images.ThumbImage == run.images.ThumbImage);
         if (error.isEmpty()) {
             QCOMPARE(*result.outcome, RunOutcome::Completed);
         } else {
