@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <gif_lib.h>
+#include <map>
+#include <utility>
 
 namespace edgewise::test {
 
@@ -176,6 +178,72 @@ DecodedLzw DecodeLzw(std::span<const std::uint8_t> imageData) {
     }
     result.ok = true;
     return result;
+}
+
+std::vector<std::uint8_t> PlainEncodeLzw(int bitsPerPixel, std::span<const std::uint8_t> pixels) {
+    const int initialWidth = bitsPerPixel == 1 ? 3 : bitsPerPixel + 1;
+    const int minimumCodeSize = initialWidth - 1;
+    const int clear = 1 << minimumCodeSize;
+    const int end = clear + 1;
+
+    std::vector<bool> bits;
+    const auto emit = [&bits](int code, int width) {
+        for (int i = 0; i < width; ++i) {
+            bits.push_back(((code >> i) & 1) != 0);
+        }
+    };
+    std::map<std::pair<int, int>, int> table;
+    int width = initialWidth;
+    int limit = 1 << initialWidth;
+    int last = end;
+    int pending = -1;
+    emit(clear, width);
+    for (const std::uint8_t pixel : pixels) {
+        if (pending < 0) {
+            pending = pixel;
+            continue;
+        }
+        const auto found = table.find({pending, pixel});
+        if (found != table.end()) {
+            pending = found->second;
+            continue;
+        }
+        emit(pending, width);
+        table[{pending, pixel}] = ++last;
+        pending = pixel;
+        if (last >= limit) {
+            limit *= 2;
+            ++width;
+        } else if (last >= 4094) {
+            emit(pending, width);
+            emit(clear, width);
+            table.clear();
+            last = end;
+            width = initialWidth;
+            limit = 1 << initialWidth;
+            pending = -1;
+        }
+    }
+    if (pending >= 0) {
+        emit(pending, width);
+    }
+    emit(end, width);
+
+    std::vector<std::uint8_t> stream((bits.size() + 7) / 8, 0);
+    for (std::size_t k = 0; k < bits.size(); ++k) {
+        if (bits[k]) {
+            stream[k / 8] = static_cast<std::uint8_t>(stream[k / 8] | 1 << (k % 8));
+        }
+    }
+    std::vector<std::uint8_t> data{static_cast<std::uint8_t>(minimumCodeSize)};
+    for (std::size_t at = 0; at < stream.size(); at += 255) {
+        const std::size_t length = std::min<std::size_t>(255, stream.size() - at);
+        data.push_back(static_cast<std::uint8_t>(length));
+        data.insert(data.end(), stream.begin() + static_cast<std::ptrdiff_t>(at),
+                    stream.begin() + static_cast<std::ptrdiff_t>(at + length));
+    }
+    data.push_back(0);
+    return data;
 }
 
 Image32 RandomPicture(int width, int height, std::uint32_t seed, int levels) {

@@ -46,6 +46,12 @@ struct DecodedLzw {
 };
 DecodedLzw DecodeLzw(std::span<const std::uint8_t> imageData);
 
+// A plain transcription of the GIF LZW encoding (an ordered map for the string table, one bit at a
+// time into the stream), without any of the encoder's shortcuts: the bytes the encoder must give.
+// Takes the pixels already in encoding order (top row first, left to right), each below
+// 2^bitsPerPixel.
+std::vector<std::uint8_t> PlainEncodeLzw(int bitsPerPixel, std::span<const std::uint8_t> pixels);
+
 // Reproducible pseudo-random numbers.
 class Random {
 public:

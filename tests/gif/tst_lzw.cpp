@@ -48,6 +48,39 @@ Bytes DistinctPairs(int count) {
     return pixels;
 }
 
+// Stored rows (bottom row first, padded) of 1-, 4- or 8-bit pixels given top row first.
+Bytes PackedRows(int width, int height, int bitsPerPixel, const Bytes& topDownPixels) {
+    const std::size_t rowLength = PackedRowLength(width, bitsPerPixel);
+    Bytes rows(rowLength * static_cast<std::size_t>(height), 0);
+    const int perByte = 8 / bitsPerPixel;
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* row = rows.data() + static_cast<std::size_t>(height - 1 - y) * rowLength;
+        for (int x = 0; x < width; ++x) {
+            const int shift = (perByte - 1 - x % perByte) * bitsPerPixel;
+            row[x / perByte] = static_cast<std::uint8_t>(
+                row[x / perByte] | topDownPixels[static_cast<std::size_t>(y * width + x)] << shift);
+        }
+    }
+    return rows;
+}
+
+enum class Pixels { Runs, Random };
+
+// Runs of random lengths (mean about `meanRun`) of values drawn from `levels`, or every pixel drawn
+// on its own.
+Bytes SeededPixels(Pixels kind, int count, int levels, int meanRun, std::uint32_t seed) {
+    Random random(seed);
+    Bytes pixels;
+    while (static_cast<int>(pixels.size()) < count) {
+        const auto value = static_cast<std::uint8_t>(random.Next() % static_cast<std::uint32_t>(levels));
+        const int run = kind == Pixels::Runs ? static_cast<int>(random.Next() % (2 * meanRun) + 1) : 1;
+        pixels.insert(pixels.end(),
+                      static_cast<std::size_t>(std::min(run, count - static_cast<int>(pixels.size()))),
+                      value);
+    }
+    return pixels;
+}
+
 int FirstIndexOfWidth(const std::vector<LzwCode>& codes, int width) {
     for (std::size_t i = 0; i < codes.size(); ++i) {
         if (codes[i].width == width) {
@@ -71,6 +104,8 @@ private slots:
     void longVariedPictureRoundTrips();
     void narrowPixelsAreReadInOrder_data();
     void narrowPixelsAreReadInOrder();
+    void matchesPlainEncoder_data();
+    void matchesPlainEncoder();
     void rejectsBadArguments();
 };
 
@@ -200,6 +235,59 @@ void TestLzw::narrowPixelsAreReadInOrder() {
     QVERIFY2(decoded.ok, decoded.error.c_str());
     QCOMPARE(decoded.minimumCodeSize, minimumCodeSize);
     QCOMPARE(decoded.pixels, expected);
+}
+
+void TestLzw::matchesPlainEncoder_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("bitsPerPixel");
+    QTest::addColumn<Bytes>("pixels"); // top row first
+    struct Case {
+        const char* name;
+        int width, height, bits;
+        Pixels kind;
+        int levels, meanRun;
+    };
+    // Outline-like runs keep most strings at one or two continuations; random pixels give strings
+    // with many, and pictures long enough to cross several resets.
+    const Case cases[] = {
+        {"outline runs", 355, 265, 8, Pixels::Runs, 2, 30},
+        {"outline short runs", 355, 265, 8, Pixels::Runs, 2, 3},
+        {"outline runs, 1 bit", 355, 265, 1, Pixels::Runs, 2, 20},
+        {"runs of three values", 355, 265, 8, Pixels::Runs, 3, 5},
+        {"random 256 values, outline size", 355, 265, 8, Pixels::Random, 256, 1},
+        {"random 256 values, small picture", 72, 51, 8, Pixels::Random, 256, 1},
+        {"random 3 values", 200, 100, 8, Pixels::Random, 3, 1},
+        {"random 16 values, 4 bits", 333, 41, 4, Pixels::Random, 16, 1},
+        {"random 2 values, 1 bit", 301, 77, 1, Pixels::Random, 2, 1},
+        {"runs of 256 values", 355, 265, 8, Pixels::Runs, 256, 4},
+    };
+    for (const Case& c : cases) {
+        for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+            QTest::addRow("%s, seed %u", c.name, seed)
+                << c.width << c.height << c.bits
+                << SeededPixels(c.kind, c.width * c.height, c.levels, c.meanRun, seed * 7919 + c.width);
+        }
+    }
+    // A reset on the last pixel, one pixel before it and one after it.
+    for (const int count : {3837, 3838, 3839}) {
+        QTest::addRow("reset near the last pixel, %d pixels", count)
+            << count << 1 << 8 << DistinctPairs(count);
+    }
+    QTest::newRow("one pixel") << 1 << 1 << 8 << Bytes{7};
+    QTest::newRow("no pixels") << 0 << 3 << 8 << Bytes{};
+}
+
+void TestLzw::matchesPlainEncoder() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, bitsPerPixel);
+    QFETCH(Bytes, pixels);
+    const Bytes expected = PlainEncodeLzw(bitsPerPixel, pixels);
+    QCOMPARE(Encode(width, height, bitsPerPixel, PackedRows(width, height, bitsPerPixel, pixels)), expected);
+    const DecodedLzw decoded = DecodeLzw(expected);
+    QVERIFY2(decoded.ok, decoded.error.c_str());
+    QCOMPARE(decoded.pixels, pixels);
 }
 
 void TestLzw::rejectsBadArguments() {
