@@ -1,5 +1,6 @@
 #include "LzwEncoder.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <stdexcept>
@@ -24,7 +25,8 @@ public:
     // The slot holding (prefix, pixel), or the empty slot where it belongs.
     std::size_t Find(std::uint16_t prefix, std::uint8_t pixel) const {
         const std::uint32_t key = KeyOf(prefix, pixel);
-        std::size_t slot = (static_cast<std::size_t>(pixel) << 12 | prefix) % DictionarySlots;
+        // Multiplicative hash: the top 14 bits of the product, so every start lies within the table.
+        std::size_t slot = (key * 0x9E3779B1u) >> 18;
         while (slots_[slot] != EmptySlot && slots_[slot] >> CodeBits != key) {
             slot = slot + 1 == DictionarySlots ? 0 : slot + 1;
         }
@@ -48,6 +50,53 @@ private:
         return static_cast<std::uint32_t>(prefix) << 8 | pixel;
     }
     std::array<std::uint32_t, DictionarySlots> slots_;
+};
+
+// Continuations of every code, consulted before the dictionary: one place for pixels with an even
+// value and one for odd ones, so that in a two-colour picture, such as an outline, every lookup is
+// one load from a small array, with no compare on the way to the next lookup. It only repeats pairs
+// the dictionary holds, so the output is the same. A code's places are emptied when the code is
+// assigned, and the single-pixel codes' places at every reset.
+class ChildCache {
+public:
+    static constexpr std::uint32_t Absent = 0; // no such pair in the dictionary
+    static constexpr std::uint32_t Unknown =
+        0xFFFF; // the place is taken by another pixel: ask the dictionary
+
+    void Forget(std::uint16_t code) { children_[code] = {}; }
+    void ForgetFirst(int count) { std::fill(children_.begin(), children_.begin() + count, Children{}); }
+
+    // The code of (prefix, pixel), Absent or Unknown.
+    std::uint32_t Find(std::uint16_t prefix, std::uint8_t pixel) const {
+        const Children& children = children_[prefix];
+        const std::size_t place = pixel & 1u;
+        const std::uint16_t tag = children.Tag[place];
+        if ((tag & ~Crowded) == TagOf(pixel)) {
+            return children.Code[place];
+        }
+        return (tag & Crowded) != 0 ? Unknown : Absent;
+    }
+    void Add(std::uint16_t prefix, std::uint8_t pixel, std::uint16_t code) {
+        Children& children = children_[prefix];
+        const std::size_t place = pixel & 1u;
+        if (children.Tag[place] == 0) {
+            children.Tag[place] = TagOf(pixel);
+            children.Code[place] = code;
+        } else {
+            children.Tag[place] = static_cast<std::uint16_t>(children.Tag[place] | Crowded);
+        }
+    }
+
+private:
+    // A marker bit above the pixel keeps a taken place (also for pixel 0) apart from an empty one;
+    // Crowded marks a place whose further pixels only the dictionary knows.
+    static constexpr std::uint16_t Crowded = 0x200;
+    static std::uint16_t TagOf(std::uint8_t pixel) { return static_cast<std::uint16_t>(0x100u | pixel); }
+    struct Children {
+        std::array<std::uint16_t, 2> Code{};
+        std::array<std::uint16_t, 2> Tag{};
+    };
+    std::array<Children, 4096> children_{};
 };
 
 // Packs codes least significant bit first and cuts the stream into data sub-blocks.
@@ -95,15 +144,110 @@ private:
     int pendingBits_ = 0;
 };
 
-// Pixel x of a stored row.
-std::uint8_t PixelAt(const std::uint8_t* row, int x, int bitsPerPixel) {
-    switch (bitsPerPixel) {
-    case 8:
-        return row[x];
-    case 4:
-        return static_cast<std::uint8_t>((row[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0x0F);
-    default:
-        return static_cast<std::uint8_t>((row[x / 8] >> (7 - x % 8)) & 0x01);
+// The string-table state of one encoding: takes the pixels one at a time and sends the codes.
+class LzwCompressor {
+public:
+    LzwCompressor(int initialWidth, std::vector<std::uint8_t>& out)
+        : writer_(out), initialWidth_(initialWidth), clearCode_(1 << (initialWidth - 1)),
+          endCode_(clearCode_ + 1), codeWidth_(initialWidth), widthLimit_(1 << initialWidth),
+          lastCode_(endCode_) {
+        children_.ForgetFirst(clearCode_);
+        writer_.Put(static_cast<std::uint32_t>(clearCode_), codeWidth_);
+    }
+
+    // Takes count pixels, pixel(i) giving the i-th. The pending string stays in locals, so that the
+    // common case, a pair the cache knows, is one load and one compare per pixel.
+    template <typename PixelAt> void AddPixels(int count, PixelAt pixel) {
+        std::uint16_t code = pendingCode_;
+        bool pending = pending_;
+        for (int i = 0; i < count; ++i) {
+            const std::uint8_t next = pixel(i);
+            if (!pending) {
+                code = next;
+                pending = true;
+                continue;
+            }
+            const std::uint32_t cached = children_.Find(code, next);
+            if (cached != ChildCache::Absent && cached != ChildCache::Unknown) {
+                code = static_cast<std::uint16_t>(cached);
+                continue;
+            }
+            const std::size_t slot = dictionary_.Find(code, next);
+            if (dictionary_.Holds(slot)) {
+                code = dictionary_.CodeAt(slot);
+                continue;
+            }
+            pending = AddString(slot, code, next);
+            code = next;
+        }
+        pendingCode_ = code;
+        pending_ = pending;
+    }
+
+    void Finish() {
+        if (pending_) {
+            writer_.Put(pendingCode_, codeWidth_);
+        }
+        writer_.Put(static_cast<std::uint32_t>(endCode_), codeWidth_);
+        writer_.Flush();
+    }
+
+private:
+    // The string `code` followed by pixel is new: send the string and give the pair a code. False
+    // when the table filled up and was reset, so that no string is pending.
+    bool AddString(std::size_t slot, std::uint16_t code, std::uint8_t pixel) {
+        writer_.Put(code, codeWidth_);
+        const auto added = static_cast<std::uint16_t>(++lastCode_);
+        dictionary_.Enter(slot, code, pixel, added);
+        children_.Add(code, pixel, added);
+        children_.Forget(added);
+        if (lastCode_ >= widthLimit_) {
+            widthLimit_ *= 2;
+            ++codeWidth_;
+        } else if (lastCode_ >= LargestCode) {
+            // The table is full: send the single pixel on its own, then start over.
+            writer_.Put(pixel, codeWidth_);
+            writer_.Put(static_cast<std::uint32_t>(clearCode_), codeWidth_);
+            dictionary_.Clear();
+            children_.ForgetFirst(clearCode_);
+            lastCode_ = endCode_;
+            codeWidth_ = initialWidth_;
+            widthLimit_ = 1 << initialWidth_;
+            return false;
+        }
+        return true;
+    }
+
+    LzwDictionary dictionary_;
+    ChildCache children_;
+    CodeWriter writer_;
+    const int initialWidth_;
+    const int clearCode_;
+    const int endCode_;
+    int codeWidth_;
+    int widthLimit_;
+    int lastCode_;
+    bool pending_ = false;
+    std::uint16_t pendingCode_ = 0;
+};
+
+// Feeds the pixels from the top row down, left to right; one loop per pixel size so that the
+// 8-bit loop reads bytes directly.
+template <int BitsPerPixel>
+void CompressRows(LzwCompressor& compressor, int width, int height, std::span<const std::uint8_t> rows) {
+    const std::size_t rowLength = PackedRowLength(width, BitsPerPixel);
+    constexpr int PerByte = 8 / BitsPerPixel;
+    constexpr unsigned PixelMask = (1u << BitsPerPixel) - 1;
+    for (int storedRow = height - 1; storedRow >= 0; --storedRow) {
+        const std::uint8_t* row = rows.data() + static_cast<std::size_t>(storedRow) * rowLength;
+        if constexpr (BitsPerPixel == 8) {
+            compressor.AddPixels(width, [row](int x) { return row[x]; });
+        } else {
+            compressor.AddPixels(width, [row](int x) {
+                const int shift = (PerByte - 1 - x % PerByte) * BitsPerPixel;
+                return static_cast<std::uint8_t>(row[x / PerByte] >> shift & PixelMask);
+            });
+        }
     }
 }
 
@@ -123,58 +267,20 @@ void EncodeLzw(int width, int height, int bitsPerPixel, std::span<const std::uin
     }
 
     const int initialWidth = bitsPerPixel == 1 ? 3 : bitsPerPixel + 1;
-    const int minimumCodeSize = initialWidth - 1;
-    const int clearCode = 1 << minimumCodeSize;
-    const int endCode = clearCode + 1;
-    out.push_back(static_cast<std::uint8_t>(minimumCodeSize));
-
-    const auto dictionary = std::make_unique<LzwDictionary>();
-    CodeWriter writer(out);
-    int codeWidth = initialWidth;
-    int widthLimit = 1 << initialWidth;
-    int lastCode = endCode;
-    bool pending = false;
-    std::uint16_t pendingCode = 0;
-
-    writer.Put(static_cast<std::uint32_t>(clearCode), codeWidth);
-    for (int storedRow = height - 1; storedRow >= 0; --storedRow) {
-        const std::uint8_t* row = rows.data() + static_cast<std::size_t>(storedRow) * rowLength;
-        for (int x = 0; x < width; ++x) {
-            const std::uint8_t pixel = PixelAt(row, x, bitsPerPixel);
-            if (!pending) {
-                pendingCode = pixel;
-                pending = true;
-                continue;
-            }
-            const std::size_t slot = dictionary->Find(pendingCode, pixel);
-            if (dictionary->Holds(slot)) {
-                pendingCode = dictionary->CodeAt(slot);
-                continue;
-            }
-            writer.Put(pendingCode, codeWidth);
-            ++lastCode;
-            dictionary->Enter(slot, pendingCode, pixel, static_cast<std::uint16_t>(lastCode));
-            pendingCode = pixel;
-            if (lastCode >= widthLimit) {
-                widthLimit *= 2;
-                ++codeWidth;
-            } else if (lastCode >= LargestCode) {
-                // The table is full: send the single pixel on its own, then start over.
-                writer.Put(pendingCode, codeWidth);
-                writer.Put(static_cast<std::uint32_t>(clearCode), codeWidth);
-                dictionary->Clear();
-                lastCode = endCode;
-                codeWidth = initialWidth;
-                widthLimit = 1 << initialWidth;
-                pending = false;
-            }
-        }
+    out.push_back(static_cast<std::uint8_t>(initialWidth - 1)); // the minimum code size
+    const auto compressor = std::make_unique<LzwCompressor>(initialWidth, out);
+    switch (bitsPerPixel) {
+    case 8:
+        CompressRows<8>(*compressor, width, height, rows);
+        break;
+    case 4:
+        CompressRows<4>(*compressor, width, height, rows);
+        break;
+    default:
+        CompressRows<1>(*compressor, width, height, rows);
+        break;
     }
-    if (pending) {
-        writer.Put(pendingCode, codeWidth);
-    }
-    writer.Put(static_cast<std::uint32_t>(endCode), codeWidth);
-    writer.Flush();
+    compressor->Finish();
 }
 
 } // namespace edgewise
