@@ -1,10 +1,15 @@
 #include "RxGraph.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <numeric>
 #include <stdexcept>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace edgewise {
 
@@ -34,8 +39,80 @@ int FindSlot(const ColorHistogram& histogram, std::uint8_t red, std::uint8_t gre
     }
 }
 
-std::uint32_t PackedColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-    return static_cast<std::uint32_t>(red) << 16 | static_cast<std::uint32_t>(green) << 8 | blue;
+// A pixel as one little-endian word: blue in the low byte, then green, red and the unused byte.
+static_assert(std::endian::native == std::endian::little);
+std::uint32_t PixelWord(const std::uint8_t* pixel) {
+    std::uint32_t word;
+    std::memcpy(&word, pixel, sizeof word);
+    return word;
+}
+
+// The word mask of the histogram's channel masks; it also drops the unused byte.
+std::uint32_t MaskWord(const ColorHistogram& histogram) {
+    return static_cast<std::uint32_t>(histogram.MaskRed) << 16 |
+           static_cast<std::uint32_t>(histogram.MaskGreen) << 8 | histogram.MaskBlue;
+}
+
+std::uint8_t BlueOf(std::uint32_t color) {
+    return static_cast<std::uint8_t>(color);
+}
+std::uint8_t GreenOf(std::uint32_t color) {
+    return static_cast<std::uint8_t>(color >> 8);
+}
+std::uint8_t RedOf(std::uint32_t color) {
+    return static_cast<std::uint8_t>(color >> 16);
+}
+
+// The entries of the two colours met last. A run ends where the colour changes, so one remembered
+// colour would never match; an outline alternates between two, whose entries are then found
+// without probing. Entries never move while a pass runs, so a remembered number stays right.
+class RecentEntries {
+public:
+    // The remembered entry number of the masked colour, or EmptySlot.
+    std::uint16_t Find(std::uint32_t color) const {
+        if (colors_[0] == color) {
+            return numbers_[0];
+        }
+        return colors_[1] == color ? numbers_[1] : EmptySlot;
+    }
+    void Remember(std::uint32_t color, std::uint16_t number) {
+        colors_[1] = colors_[0];
+        numbers_[1] = numbers_[0];
+        colors_[0] = color;
+        numbers_[0] = number;
+    }
+
+private:
+    // A masked colour never has the unused byte set, so these match nothing.
+    std::array<std::uint32_t, 2> colors_{~0u, ~0u};
+    std::array<std::uint16_t, 2> numbers_{EmptySlot, EmptySlot};
+};
+
+// How many of the count pixels from `pixels` on have the masked colour `color`; the first one has
+// it. Outlines are long runs of one colour, so runs are counted four pixels at a time.
+std::size_t RunLength(const std::uint8_t* pixels, std::size_t count, std::uint32_t color,
+                      std::uint32_t mask) {
+    std::size_t length = 1;
+    if (length < count && (PixelWord(pixels + 4 * length) & mask) != color) {
+        return length;
+    }
+#if defined(__SSE2__)
+    const __m128i masks = _mm_set1_epi32(static_cast<int>(mask));
+    const __m128i colors = _mm_set1_epi32(static_cast<int>(color));
+    while (length + 4 <= count) {
+        const __m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + 4 * length));
+        const __m128i equal = _mm_cmpeq_epi32(_mm_and_si128(words, masks), colors);
+        const auto same = static_cast<unsigned>(_mm_movemask_epi8(equal));
+        if (same != 0xFFFF) {
+            return length + static_cast<std::size_t>(std::countr_one(same)) / 4;
+        }
+        length += 4;
+    }
+#endif
+    while (length < count && (PixelWord(pixels + 4 * length) & mask) == color) {
+        ++length;
+    }
+    return length;
 }
 
 // The palette split into channels, so that distances to all 256 entries are computed side by side.
@@ -83,26 +160,6 @@ void PutLittleEndian16(std::span<std::uint8_t> bytes, std::size_t at, std::uint1
     bytes[at + 1] = static_cast<std::uint8_t>(value >> 8);
 }
 
-// Blue, green, red per pixel in scan order (bottom row first); the picture's rows are already
-// stored bottom-up, so this is a plain copy that drops the fourth byte.
-std::vector<std::uint8_t> ReadWorkingCopy(const Image32& bitmap) {
-    const int width = bitmap.width();
-    const int height = bitmap.height();
-    const std::size_t rowLength = WorkingRowLength(width);
-    std::vector<std::uint8_t> copy(rowLength * static_cast<std::size_t>(height));
-    const std::span<const std::uint8_t> pixels = bitmap.bytes();
-    std::size_t from = 0;
-    for (int row = 0; row < height; ++row) {
-        std::uint8_t* to = copy.data() + static_cast<std::size_t>(row) * rowLength;
-        for (int x = 0; x < width; ++x, from += Image32::BytesPerPixel, to += 3) {
-            to[0] = pixels[from];
-            to[1] = pixels[from + 1];
-            to[2] = pixels[from + 2];
-        }
-    }
-    return copy;
-}
-
 void FillInfoHeader(std::span<std::uint8_t> header, int width, int height, std::size_t imageSize) {
     PutLittleEndian32(header, 14, 40);
     PutLittleEndian32(header, 18, static_cast<std::uint32_t>(width));
@@ -136,38 +193,35 @@ void ColorHistogram::WidenMask() {
     }
 }
 
-bool FillHistogram(ColorHistogram& histogram, int width, int height,
-                   std::span<const std::uint8_t> workingCopy) {
-    const std::size_t rowLength = WorkingRowLength(width);
-    // Neighbouring pixels often share a colour; the entry of the previous pixel is then reused
-    // without probing (entries never move while the table fills).
-    std::uint32_t previousColor = 0xFFFFFFFF;
-    HistogramEntry* previousEntry = nullptr;
-    for (int row = 0; row < height; ++row) {
-        const std::uint8_t* pixel = workingCopy.data() + static_cast<std::size_t>(row) * rowLength;
-        for (int x = 0; x < width; ++x, pixel += 3) {
-            const std::uint8_t blue = pixel[0] & histogram.MaskBlue;
-            const std::uint8_t green = pixel[1] & histogram.MaskGreen;
-            const std::uint8_t red = pixel[2] & histogram.MaskRed;
-            const std::uint32_t color = PackedColor(red, green, blue);
-            if (color == previousColor) {
-                ++previousEntry->PixelCount;
-                continue;
-            }
-            const int slot = FindSlot(histogram, red, green, blue);
-            std::uint16_t& number = histogram.Slots[static_cast<std::size_t>(slot)];
-            if (number == EmptySlot) {
+bool FillHistogram(ColorHistogram& histogram, const Image32& picture) {
+    // The rows of an Image32 carry no padding, so the scan is one run over all pixels, and a run
+    // of one colour is counted once, however many rows it spans.
+    const std::uint8_t* pixels = picture.bytes().data();
+    const std::size_t count =
+        static_cast<std::size_t>(picture.width()) * static_cast<std::size_t>(picture.height());
+    const std::uint32_t mask = MaskWord(histogram);
+    RecentEntries recent;
+    for (std::size_t at = 0; at < count;) {
+        const std::uint32_t color = PixelWord(pixels + 4 * at) & mask;
+        const std::size_t run = RunLength(pixels + 4 * at, count - at, color, mask);
+        std::uint16_t number = recent.Find(color);
+        if (number == EmptySlot) {
+            const int slot = FindSlot(histogram, RedOf(color), GreenOf(color), BlueOf(color));
+            std::uint16_t& slotNumber = histogram.Slots[static_cast<std::size_t>(slot)];
+            if (slotNumber == EmptySlot) {
                 if (histogram.EntryCount == HistogramCapacity) {
                     return false;
                 }
-                number = static_cast<std::uint16_t>(histogram.EntryCount);
-                histogram.Entries[number] = HistogramEntry{blue, green, red, 0, 0};
+                slotNumber = static_cast<std::uint16_t>(histogram.EntryCount);
+                histogram.Entries[slotNumber] =
+                    HistogramEntry{BlueOf(color), GreenOf(color), RedOf(color), 0, 0};
                 ++histogram.EntryCount;
             }
-            previousEntry = &histogram.Entries[number];
-            ++previousEntry->PixelCount;
-            previousColor = color;
+            number = slotNumber;
+            recent.Remember(color, number);
         }
+        histogram.Entries[number].PixelCount += static_cast<std::int32_t>(run);
+        at += run;
     }
     return true;
 }
@@ -210,42 +264,39 @@ void ChoosePopularColors(ColorHistogram& histogram, Palette palette) {
     }
 }
 
-void WriteIndexRows(const ColorHistogram& histogram, int width, int height,
-                    std::span<const std::uint8_t> workingCopy, std::span<std::uint8_t> indexRows) {
-    const std::size_t rowLength = WorkingRowLength(width);
-    const std::size_t indexRowLength = IndexRowLength(width);
-    std::uint32_t previousColor = 0xFFFFFFFF;
-    std::uint8_t previousIndex = 0;
-    for (int row = 0; row < height; ++row) {
-        const std::uint8_t* pixel = workingCopy.data() + static_cast<std::size_t>(row) * rowLength;
-        std::uint8_t* index = indexRows.data() + static_cast<std::size_t>(row) * indexRowLength;
-        for (int x = 0; x < width; ++x, pixel += 3, ++index) {
-            // The pixel's bytes are read before its index byte is written, which keeps an index
-            // row written over the working copy safe.
-            const std::uint8_t blue = pixel[0] & histogram.MaskBlue;
-            const std::uint8_t green = pixel[1] & histogram.MaskGreen;
-            const std::uint8_t red = pixel[2] & histogram.MaskRed;
-            const std::uint32_t color = PackedColor(red, green, blue);
-            if (color != previousColor) {
-                const int slot = FindSlot(histogram, red, green, blue);
-                previousIndex =
-                    histogram.Entries[histogram.Slots[static_cast<std::size_t>(slot)]].PaletteIndex;
-                previousColor = color;
+void WriteIndexRows(const ColorHistogram& histogram, const Image32& picture,
+                    std::span<std::uint8_t> indexRows) {
+    const auto width = static_cast<std::size_t>(picture.width());
+    const std::size_t indexRowLength = IndexRowLength(picture.width());
+    const std::uint32_t mask = MaskWord(histogram);
+    // Runs of one colour take one lookup and one fill.
+    RecentEntries recent;
+    for (int row = 0; row < picture.height(); ++row) {
+        const std::uint8_t* pixels = picture.bytes().data() + static_cast<std::size_t>(row) * width * 4;
+        std::uint8_t* indices = indexRows.data() + static_cast<std::size_t>(row) * indexRowLength;
+        for (std::size_t x = 0; x < width;) {
+            const std::uint32_t color = PixelWord(pixels + 4 * x) & mask;
+            const std::size_t run = RunLength(pixels + 4 * x, width - x, color, mask);
+            std::uint16_t number = recent.Find(color);
+            if (number == EmptySlot) {
+                number = histogram.Slots[static_cast<std::size_t>(
+                    FindSlot(histogram, RedOf(color), GreenOf(color), BlueOf(color)))];
+                recent.Remember(color, number);
             }
-            *index = previousIndex;
+            std::memset(indices + x, histogram.Entries[number].PaletteIndex, run);
+            x += run;
         }
     }
 }
 
-void ReduceByPopularity(int width, int height, std::span<const std::uint8_t> workingCopy, Palette palette,
-                        std::span<std::uint8_t> indexRows) {
+void ReduceByPopularity(const Image32& picture, Palette palette, std::span<std::uint8_t> indexRows) {
     const auto histogram = std::make_unique<ColorHistogram>();
-    while (!FillHistogram(*histogram, width, height, workingCopy)) {
+    while (!FillHistogram(*histogram, picture)) {
         histogram->WidenMask();
         histogram->Reset();
     }
     ChoosePopularColors(*histogram, palette);
-    WriteIndexRows(*histogram, width, height, workingCopy, indexRows);
+    WriteIndexRows(*histogram, picture, indexRows);
 }
 
 std::vector<std::uint8_t> BitmapToIndexedStream(const Image32& bitmap, int bitsPerPixel,
@@ -260,22 +311,13 @@ std::vector<std::uint8_t> BitmapToIndexedStream(const Image32& bitmap, int bitsP
     const int height = bitmap.height();
     const std::size_t imageSize = IndexRowLength(width) * static_cast<std::size_t>(height);
 
+    // Zero-filled, so the padding of every index row is 0.
     std::vector<std::uint8_t> stream(IndexedHeaderSize + imageSize, 0);
     const std::span<std::uint8_t> header = std::span(stream).first(IndexedHeaderSize);
     FillInfoHeader(header, width, height, imageSize);
-
-    // The index rows go over the start of the working copy, as they are never longer.
-    std::vector<std::uint8_t> workingCopy = ReadWorkingCopy(bitmap);
-    ReduceByPopularity(width, height, workingCopy, header.subspan<IndexedPaletteOffset, IndexedPaletteSize>(),
-                       workingCopy);
+    ReduceByPopularity(bitmap, header.subspan<IndexedPaletteOffset, IndexedPaletteSize>(),
+                       std::span(stream).subspan(IndexedHeaderSize));
     FillFileHeader(header, stream.size());
-    // Row by row, so that the padding of each index row stays zero rather than leftover pixel bytes.
-    const std::size_t indexRowLength = IndexRowLength(width);
-    for (int row = 0; row < height; ++row) {
-        const std::size_t at = static_cast<std::size_t>(row) * indexRowLength;
-        std::memcpy(stream.data() + IndexedHeaderSize + at, workingCopy.data() + at,
-                    static_cast<std::size_t>(width));
-    }
     return stream;
 }
 

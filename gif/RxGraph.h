@@ -24,16 +24,14 @@ inline constexpr std::size_t IndexedHeaderSize = 1078;
 inline constexpr std::size_t IndexedPaletteOffset = 54;
 inline constexpr std::size_t IndexedPaletteSize = 256 * 4;
 
-// Bytes of one padded row of 24-bit pixels, and of one padded row of 8-bit indices.
-constexpr std::size_t WorkingRowLength(int width) {
-    return (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
-}
+// Bytes of one padded row of 8-bit indices.
 constexpr std::size_t IndexRowLength(int width) {
     return (static_cast<std::size_t>(width) + 3) / 4 * 4;
 }
 
-// The popularity reduction and its pieces. The working copy holds the pixels as blue, green, red
-// rows padded to WorkingRowLength, bottom row first; every pass scans it in that order.
+// The popularity reduction and its pieces. Every pass scans the picture's pixels bottom row first,
+// left to right, which is the order an Image32 stores them in, so the passes read the picture
+// itself; only the blue, green and red bytes of a pixel count.
 inline constexpr int HistogramCapacity = 2049;
 inline constexpr int HistogramSlotCount = 5191;
 inline constexpr std::uint16_t EmptySlot = 0xFFFF;
@@ -76,16 +74,15 @@ constexpr int ColorHash(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
 using Palette = std::span<std::uint8_t, IndexedPaletteSize>;
 
 // Counts every pixel's masked colour; false (and stops) when a 2050th distinct colour turns up.
-bool FillHistogram(ColorHistogram& histogram, int width, int height,
-                   std::span<const std::uint8_t> workingCopy);
+bool FillHistogram(ColorHistogram& histogram, const Image32& picture);
 // Fills all 256 palette entries from the most frequent colours (ties: first in the scan), greys the
 // rest, and gives every entry its palette index (the nearest colour for those left out).
 void ChoosePopularColors(ColorHistogram& histogram, Palette palette);
-// Writes each pixel's palette index; indexRows may share storage with the start of workingCopy.
-void WriteIndexRows(const ColorHistogram& histogram, int width, int height,
-                    std::span<const std::uint8_t> workingCopy, std::span<std::uint8_t> indexRows);
+// Writes each pixel's palette index into rows padded to IndexRowLength, bottom row first; the
+// padding bytes are left as they are.
+void WriteIndexRows(const ColorHistogram& histogram, const Image32& picture,
+                    std::span<std::uint8_t> indexRows);
 // Fills the palette and writes the index rows (padded to IndexRowLength, bottom row first).
-void ReduceByPopularity(int width, int height, std::span<const std::uint8_t> workingCopy, Palette palette,
-                        std::span<std::uint8_t> indexRows);
+void ReduceByPopularity(const Image32& picture, Palette palette, std::span<std::uint8_t> indexRows);
 
 } // namespace edgewise
