@@ -173,6 +173,30 @@ Image32 NoisyPicture(int width, int height, int noiseBits) {
     return picture;
 }
 
+// Runs of random length (mean about `meanRun`, crossing rows) of `colors` random colours, the
+// unused byte of every pixel random: outline-like pictures for the run counting.
+Image32 RunsPicture(int width, int height, int colors, int meanRun, std::uint32_t seed) {
+    Random random(seed);
+    std::vector<Rgb> palette;
+    for (int i = 0; i < colors; ++i) {
+        palette.push_back(Unpack(random.Next() & 0xFFFFFF));
+    }
+    std::vector<Rgb> scan;
+    while (static_cast<int>(scan.size()) < width * height) {
+        // Mostly the first two colours, as in an outline; now and then another one.
+        const std::uint32_t pick = random.Next() % 8;
+        const Rgb color = palette[pick < 7 ? pick % 2 : random.Next() % static_cast<std::uint32_t>(colors)];
+        const auto run =
+            static_cast<std::size_t>(random.Next() % static_cast<std::uint32_t>(2 * meanRun) + 1);
+        scan.insert(scan.end(), std::min(run, static_cast<std::size_t>(width * height) - scan.size()), color);
+    }
+    Image32 picture = PictureFromScan(width, height, scan);
+    for (std::size_t pixel = 0; pixel < scan.size(); ++pixel) {
+        picture.bytes()[pixel * 4 + 3] = static_cast<std::uint8_t>(random.Next());
+    }
+    return picture;
+}
+
 void CompareWithReference(const Image32& picture, const Bytes& stream, const Reference& expected) {
     for (int n = 0; n < 256; ++n) {
         QCOMPARE(PaletteAt(stream, n), expected.palette[static_cast<std::size_t>(n)]);
@@ -206,6 +230,8 @@ private slots:
     void firstWideningDropsTheLowBitOfBlue();
     void matchesPlainModel_data();
     void matchesPlainModel();
+    void runsMatchPlainModel_data();
+    void runsMatchPlainModel();
     void deterministic();
     void errors();
 };
@@ -452,6 +478,35 @@ void TestColorReduction::matchesPlainModel() {
     const Reference expected = ReduceReference(picture);
     QCOMPARE(expected.masks, masks);
     CompareWithReference(picture, BitmapToIndexedStream(picture), expected);
+}
+
+void TestColorReduction::runsMatchPlainModel_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("colors");
+    QTest::addColumn<int>("meanRun");
+    QTest::addColumn<int>("seed");
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+        QTest::addRow("outline, two colours, seed %u", seed)
+            << 355 << 265 << 2 << 20 << static_cast<int>(seed);
+        QTest::addRow("outline, short runs, seed %u", seed) << 355 << 265 << 2 << 2 << static_cast<int>(seed);
+        QTest::addRow("a few colours, odd width, seed %u", seed)
+            << 37 << 19 << 5 << 6 << static_cast<int>(seed);
+        QTest::addRow("many colours, seed %u", seed) << 72 << 51 << 600 << 3 << static_cast<int>(seed);
+        QTest::addRow("too many colours, seed %u", seed) << 355 << 265 << 4000 << 4 << static_cast<int>(seed);
+    }
+    QTest::newRow("one long run") << 355 << 265 << 1 << 200000 << 1;
+    QTest::newRow("one column") << 1 << 50 << 3 << 4 << 1;
+}
+
+void TestColorReduction::runsMatchPlainModel() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, colors);
+    QFETCH(int, meanRun);
+    const Image32 picture = RunsPicture(width, height, colors, meanRun,
+                                        static_cast<std::uint32_t>(width * 31 + colors * 7 + meanRun));
+    CompareWithReference(picture, BitmapToIndexedStream(picture), ReduceReference(picture));
 }
 
 void TestColorReduction::deterministic() {
