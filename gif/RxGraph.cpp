@@ -131,7 +131,12 @@ struct PlanarPalette {
 };
 
 // The palette index with the smallest squared distance to the entry's colour, the lowest index
-// among equal distances.
+// among equal distances. The baseline x86-64 instruction set has no 32-bit vector multiply or
+// minimum, so an AVX2 copy is chosen at load time where the processor has it; both copies compute
+// the same integers.
+#if defined(__x86_64__) && defined(__GNUC__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
 std::uint8_t NearestPaletteIndex(const PlanarPalette& palette, const HistogramEntry& entry) {
     std::array<std::int32_t, 256> distances;
     for (std::size_t index = 0; index < 256; ++index) {
