@@ -1,5 +1,6 @@
 #include "OutForm.h"
 
+#include "GaugeBar.h"
 #include "OutLayout.h"
 #include "game/GameFolder.h"
 #include "imaging/Pipeline.h"
@@ -22,7 +23,6 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMetaObject>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
@@ -145,16 +145,12 @@ void TOutForm::CreatePanel() {
     exitButton_->setAutoDefault(false);
     connect(exitButton_, &QPushButton::clicked, this, &TOutForm::ExitButtonClick);
 
-    gauge1_ = new QProgressBar(panel1_);
+    gauge1_ = new GaugeBar(panel1_);
     gauge1_->setObjectName(QStringLiteral("Gauge1"));
     gauge1_->setRange(0, 100);
-    gauge1_->setTextVisible(true);
-    gauge1_->setAlignment(Qt::AlignCenter);
     QFont gaugeFont;
     gaugeFont.setPixelSize(20);
     gauge1_->setFont(gaugeFont);
-    gauge1_->setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid gray; background: white; }"
-                                          "QProgressBar::chunk { background-color: blue; }"));
 }
 
 void TOutForm::CreatePictureWindows() {
@@ -283,7 +279,12 @@ void TOutForm::Button1Click() {
 
 void TOutForm::RunPipeline() {
     const PipelineHooks hooks{
-        [this](int progress) { gauge1_->setValue(progress); },
+        [this](int progress) {
+            // Most columns leave the percentage as it is; only a new one repaints the gauge.
+            if (gauge1_->value() != progress) {
+                gauge1_->setValue(progress);
+            }
+        },
         [] { QCoreApplication::processEvents(); },
         [this] { return state_.StopRequested; },
     };

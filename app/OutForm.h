@@ -9,11 +9,11 @@ class QAction;
 class QFrame;
 class QMdiArea;
 class QMenu;
-class QProgressBar;
 class QPushButton;
 
 namespace edgewise {
 
+class GaugeBar;
 class TResForm;
 class TSrcForm;
 
@@ -72,7 +72,7 @@ private:
     QFrame* panel1_ = nullptr;
     QPushButton* button1_ = nullptr;
     QPushButton* exitButton_ = nullptr;
-    QProgressBar* gauge1_ = nullptr;
+    GaugeBar* gauge1_ = nullptr;
     QAction* addtoDabbly1_ = nullptr;
     TSrcForm* srcForm_ = nullptr;
     TResForm* resForm_ = nullptr;

@@ -45,6 +45,23 @@ Pair ExpectedRun(const QString& file, const OutlineSettings& settings) {
     return pair;
 }
 
+// Calls back for every paint event of the objects it watches.
+class PaintWatcher : public QObject {
+public:
+    explicit PaintWatcher(std::function<void(QObject*)> onPaint) : onPaint_(std::move(onPaint)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            onPaint_(watched);
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QObject*)> onPaint_;
+};
+
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -69,6 +86,7 @@ private slots:
     void loadAsksForABitmapAndShowsIt();
     void cancelledOrFailedLoadChangesNothing();
     void runShowsStopAndGaugeThenResult();
+    void gaugePaintsEachPercentageAloneDuringARun();
     void stopKeepsTheEarlierResult_data();
     void stopKeepsTheEarlierResult();
     void loadDuringARunDoesNotChangeIt();
@@ -325,6 +343,31 @@ void MainWindowTest::runShowsStopAndGaugeThenResult() {
     QCOMPARE(form_->state().Images.ResultImage, expected.result);
     QCOMPARE(form_->state().Images.ThumbImage, expected.thumb);
     QCOMPARE(form_->resForm().view().grab().toImage(), ToQImage(expected.result));
+}
+
+// Each new percentage is on the screen before the pipeline goes on, and painting it leaves the
+// panel underneath alone once the run's own layout change has been painted.
+void MainWindowTest::gaugePaintsEachPercentageAloneDuringARun() {
+    startProgram();
+    load(game_->writePicture("a.bmp", {355, 265}, QColor(30, 120, 200)));
+    QList<int> painted;
+    int panelPaintsUnderWay = 0;
+    PaintWatcher watcher([&](QObject* watched) {
+        if (watched == gauge()) {
+            painted << gauge()->value();
+        } else if (gauge()->value() >= 5) {
+            ++panelPaintsUnderWay;
+        }
+    });
+    gauge()->installEventFilter(&watcher);
+    form_->findChild<QWidget*>("Panel1")->installEventFilter(&watcher);
+    run();
+
+    QVERIFY(form_->state().ResultReady);
+    for (int value = 1; value <= 99; ++value) {
+        QVERIFY2(painted.contains(value), qPrintable(QString::number(value)));
+    }
+    QCOMPARE(panelPaintsUnderWay, 0);
 }
 
 void MainWindowTest::stopKeepsTheEarlierResult_data() {
