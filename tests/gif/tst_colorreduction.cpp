@@ -185,7 +185,9 @@ Image32 RunsPicture(int width, int height, int colors, int meanRun, std::uint32_
     while (static_cast<int>(scan.size()) < width * height) {
         // Mostly the first two colours, as in an outline; now and then another one.
         const std::uint32_t pick = random.Next() % 8;
-        const Rgb color = palette[pick < 7 ? pick % 2 : random.Next() % static_cast<std::uint32_t>(colors)];
+        const std::uint32_t common = static_cast<std::uint32_t>(std::min(2, colors));
+        const Rgb color =
+            palette[pick < 7 ? pick % common : random.Next() % static_cast<std::uint32_t>(colors)];
         const auto run =
             static_cast<std::size_t>(random.Next() % static_cast<std::uint32_t>(2 * meanRun) + 1);
         scan.insert(scan.end(), std::min(run, static_cast<std::size_t>(width * height) - scan.size()), color);
