@@ -62,11 +62,16 @@ bool FitsInt16(std::int32_t value) {
 
 // partial[y] (+)= a[y] + b[y] + c[y] + d[y]: four columns per sweep over partial. At most
 // 25 x 255 in the end, so 16 bits suffice.
-template <bool First>
-void AddFourColumns(Value* partial, const Value* a, const Value* b, const Value* c, const Value* d,
-                    int height) {
+[[gnu::noinline]] void AddFourColumns(Value* partial, const Value* a, const Value* b, const Value* c,
+                                      const Value* d, int height, bool first) {
+    if (first) {
+        for (int y = 0; y < height; ++y) {
+            partial[y] = static_cast<Value>(a[y] + b[y] + c[y] + d[y]);
+        }
+        return;
+    }
     for (int y = 0; y < height; ++y) {
-        partial[y] = static_cast<Value>((First ? 0 : partial[y]) + a[y] + b[y] + c[y] + d[y]);
+        partial[y] = static_cast<Value>(partial[y] + a[y] + b[y] + c[y] + d[y]);
     }
 }
 
@@ -77,12 +82,63 @@ const Value* OrZeros(std::span<const Value*> columns, std::size_t at, const Valu
 
 // sums[y] += weight * values[y]. With a 16-bit weight the compiler uses widening 16 x 16 -> 32 bit
 // multiplies, which SSE2 has and a full 32-bit multiply lacks.
-template <typename Weight>
-void AddWeighted(std::int32_t* sums, const Value* values, std::int32_t weight, int height) {
-    const auto narrow = static_cast<Weight>(weight);
+[[gnu::noinline]] void AddWeighted16(std::int32_t* sums, const Value* values, std::int16_t weight,
+                                     int height) {
     for (int y = 0; y < height; ++y) {
-        sums[y] +=
-            static_cast<std::int32_t>(narrow) * static_cast<std::int32_t>(static_cast<Weight>(values[y]));
+        sums[y] += static_cast<std::int32_t>(weight) *
+                   static_cast<std::int32_t>(static_cast<std::int16_t>(values[y]));
+    }
+}
+[[gnu::noinline]] void AddWeighted32(std::int32_t* sums, const Value* values, std::int32_t weight,
+                                     int height) {
+    for (int y = 0; y < height; ++y) {
+        sums[y] += weight * static_cast<std::int32_t>(values[y]);
+    }
+}
+
+// white[y] stays set only while every channel's sum lies in low..high (low <= high): one unsigned
+// comparison of the distance from low, on words as wide as the sums so that nothing is repacked.
+[[gnu::noinline]] void KeepWhiteInBand(std::int32_t* white, const std::int32_t* sums, std::int32_t low,
+                                       std::int32_t high, int height) {
+    const auto from = static_cast<std::uint32_t>(low);
+    const std::uint32_t span = static_cast<std::uint32_t>(high) - from;
+    for (int y = 0; y < height; ++y) {
+        white[y] &= static_cast<std::int32_t>(static_cast<std::uint32_t>(sums[y]) - from <= span);
+    }
+}
+
+// One channel of a column smoothed: the nine values around each pixel, divided by 9.
+[[gnu::noinline]] void SmoothValues(const Value* left, const Value* middle, const Value* right, Value* out,
+                                    int height) {
+    for (int y = 0; y < height; ++y) {
+        // At most 9 x 255 = 2,295, which 16 bits hold; the quotient is at most 255, so the
+        // clamp to 0..255 never bites.
+        const auto sum =
+            static_cast<std::uint16_t>(left[y - 1] + left[y] + left[y + 1] + middle[y - 1] + middle[y] +
+                                       middle[y + 1] + right[y - 1] + right[y] + right[y + 1]);
+        out[y] = DivideByNine(sum);
+    }
+}
+
+[[gnu::noinline]] int HighestValue(const Value* values, int height) {
+    int highest = 0;
+    for (int y = 0; y < height; ++y) {
+        highest = std::max<int>(highest, values[y]);
+    }
+    return highest;
+}
+
+// Each value becomes base plus the rises at or below it.
+[[gnu::noinline]] void
+PosteriseByRises(Value* values, int height, Value base,
+                 const std::array<PosterisationTable::Rise, PosterisationTable::MaxRises>& rises) {
+    for (int y = 0; y < height; ++y) {
+        const Value value = values[y];
+        Value level = base;
+        for (const auto& rise : rises) {
+            level = static_cast<Value>(level + (value >= rise.from ? rise.by : 0));
+        }
+        values[y] = level;
     }
 }
 
@@ -152,18 +208,8 @@ void StretchPlanes(const PlanarPicture& planes, Image32& image) {
 void SmoothColumn(const PlanarPicture& plain, PlanarPicture& work, int x) {
     const int height = plain.height();
     for (std::size_t c = 0; c < plain.channels.size(); ++c) {
-        const Value* left = plain.channels[c].column(x - 1);
-        const Value* middle = plain.channels[c].column(x);
-        const Value* right = plain.channels[c].column(x + 1);
-        Value* out = work.channels[c].column(x);
-        for (int y = 0; y < height; ++y) {
-            // At most 9 x 255 = 2,295, which 16 bits hold; the quotient is at most 255, so the
-            // clamp to 0..255 never bites.
-            const auto sum =
-                static_cast<std::uint16_t>(left[y - 1] + left[y] + left[y + 1] + middle[y - 1] + middle[y] +
-                                           middle[y + 1] + right[y - 1] + right[y] + right[y + 1]);
-            out[y] = DivideByNine(sum);
-        }
+        SmoothValues(plain.channels[c].column(x - 1), plain.channels[c].column(x),
+                     plain.channels[c].column(x + 1), work.channels[c].column(x), height);
     }
 }
 
@@ -206,10 +252,7 @@ void PosteriseColumn(PlanarPicture& work, int x, const PosterisationTable& table
     const int height = work.height();
     int highest = 0;
     for (const auto& plane : work.channels) {
-        const Value* values = plane.column(x);
-        for (int y = 0; y < height; ++y) {
-            highest = std::max<int>(highest, values[y]);
-        }
+        highest = std::max(highest, HighestValue(plane.column(x), height));
     }
     if (table.overflows(highest)) {
         ThrowIntegerOverflow();
@@ -218,15 +261,7 @@ void PosteriseColumn(PlanarPicture& work, int x, const PosterisationTable& table
         const auto base = static_cast<Value>(table.level(0));
         const auto& rises = table.rises();
         for (auto& plane : work.channels) {
-            Value* values = plane.column(x);
-            for (int y = 0; y < height; ++y) {
-                const Value value = values[y];
-                Value level = base;
-                for (const auto& rise : rises) {
-                    level = static_cast<Value>(level + (value >= rise.from ? rise.by : 0));
-                }
-                values[y] = level;
-            }
+            PosteriseByRises(plane.column(x), height, base, rises);
         }
         return;
     }
@@ -286,8 +321,8 @@ void OutlineFilter::writeColumn(int x, Image32& outline) const {
     }
     const std::ptrdiff_t step = RowStep(outline);
     std::uint8_t* pixel = outline.bytes().data() + outline.offsetOf(x, 0);
-    for (const std::uint8_t white : white_) {
-        const auto value = static_cast<std::uint8_t>(white ? 255 : 0);
+    for (const std::int32_t white : white_) {
+        const auto value = static_cast<std::uint8_t>(white != 0 ? 255 : 0);
         pixel[0] = value;
         pixel[1] = value;
         pixel[2] = value;
@@ -335,8 +370,8 @@ void OutlineFilter::fastColumn(const PlanarPicture& work, int x, const FilterSna
     const WhiteBand band = WhiteBand::For(filter.scale, filter.offset);
     std::int32_t* sums = sums_.data();
     Value* partial = partial_.data();
-    std::uint8_t* white = white_.data();
-    std::fill(white_.begin(), white_.end(), static_cast<std::uint8_t>(!band.empty));
+    std::int32_t* white = white_.data();
+    std::fill(white_.begin(), white_.end(), band.empty ? 0 : 1);
     for (const auto& plane : work.channels) {
         const Value* centre = plane.column(x);
         std::fill(sums_.begin(), sums_.end(), 0);
@@ -356,25 +391,17 @@ void OutlineFilter::fastColumn(const PlanarPicture& work, int x, const FilterSna
                     const Value* b = OrZeros(used, i + 1, zeros);
                     const Value* c = OrZeros(used, i + 2, zeros);
                     const Value* d = OrZeros(used, i + 3, zeros);
-                    if (i == 0) {
-                        AddFourColumns<true>(partial, a, b, c, d, height);
-                    } else {
-                        AddFourColumns<false>(partial, a, b, c, d, height);
-                    }
+                    AddFourColumns(partial, a, b, c, d, height, i == 0);
                 }
                 values = partial;
             }
             if (FitsInt16(group.weight)) {
-                AddWeighted<std::int16_t>(sums, values, group.weight, height);
+                AddWeighted16(sums, values, static_cast<std::int16_t>(group.weight), height);
             } else {
-                AddWeighted<std::int32_t>(sums, values, group.weight, height);
+                AddWeighted32(sums, values, group.weight, height);
             }
         }
-        const std::int32_t low = band.low;
-        const std::int32_t high = band.high;
-        for (int y = 0; y < height; ++y) {
-            white[y] &= static_cast<std::uint8_t>(sums[y] >= low && sums[y] <= high);
-        }
+        KeepWhiteInBand(white, sums, band.low, band.high, height);
     }
     writeColumn(x, outline);
 }
@@ -423,7 +450,7 @@ void OutlineFilter::checkedColumn(const PlanarPicture& work, int x, const Filter
             }
             white = white && value >= 255;
         }
-        white_[row] = white;
+        white_[row] = white ? 1 : 0;
     }
     writeColumn(x, outline);
 }

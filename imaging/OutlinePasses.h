@@ -173,7 +173,7 @@ private:
     std::vector<std::int32_t> sums_;           // fast path: one channel
     std::vector<std::int64_t> wideSums_;       // checked path: 3 x height
     std::vector<std::uint8_t> overflowed_;     // checked path: 3 x height
-    std::vector<std::uint8_t> white_;          // the pixels of the column that come out white
+    std::vector<std::int32_t> white_;          // 1 for the pixels of the column that come out white
 };
 
 // Whole passes without progress, pump or stop calls.
