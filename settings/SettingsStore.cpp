@@ -1,11 +1,15 @@
 #include "SettingsStore.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 #include <QVariant>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -39,11 +43,15 @@ QString StoreName(const QSettings& store) {
     return QDir::toNativeSeparators(store.fileName());
 }
 
+std::string BrokenFormatText(const QSettings& store) {
+    return QStringLiteral("The settings file '%1' is not in a valid format")
+        .arg(StoreName(store))
+        .toStdString();
+}
+
 std::string CannotReadText(const QSettings& store) {
     if (store.status() == QSettings::FormatError) {
-        return QStringLiteral("The settings file '%1' is not in a valid format")
-            .arg(StoreName(store))
-            .toStdString();
+        return BrokenFormatText(store);
     }
     return QStringLiteral("Cannot read the settings from '%1'").arg(StoreName(store)).toStdString();
 }
@@ -52,17 +60,44 @@ std::string CannotWriteText(const QSettings& store) {
     return QStringLiteral("Cannot write the settings to '%1'").arg(StoreName(store)).toStdString();
 }
 
+// True unless fileName is a settings file that the platform cannot parse. A store that is not a file
+// (the registry) has no format to break.
+bool IsWellFormedFile(const QString& fileName) {
+    QFile file(fileName);
+    if (!QFileInfo(fileName).isFile()) {
+        return true;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    QTemporaryDir scratch;
+    const QString copyName = scratch.filePath(QStringLiteral("check.conf"));
+    QFile copy(copyName);
+    if (!scratch.isValid() || !copy.open(QIODevice::WriteOnly) || copy.write(file.readAll()) < 0) {
+        return false;
+    }
+    copy.close();
+    const QSettings check(copyName, QSettings::IniFormat);
+    check.allKeys();
+    return check.status() == QSettings::NoError;
+}
+
 // The per-user store. Opened at the start of every operation and released at its end, so nothing
 // is held or cached between operations.
 class Store {
 public:
     Store() : settings_(QSettings::NativeFormat, QSettings::UserScope, "Quorvel", "Edgewise") {}
 
-    // The platform reports a file in a broken format only once every key has been asked for; until
-    // then such a file would pass for a good one.
+    // The platform reports a file in a broken format only once every key has been asked for, and
+    // only the first time the process parses that file: later stores share the parsed content. So the
+    // file's current bytes are also parsed afresh under a name of their own.
     bool readable() const {
         settings_.allKeys();
-        return settings_.status() == QSettings::NoError;
+        return settings_.status() == QSettings::NoError && IsWellFormedFile(settings_.fileName());
+    }
+    std::string unreadableText() const {
+        return settings_.status() == QSettings::NoError ? BrokenFormatText(settings_)
+                                                        : CannotReadText(settings_);
     }
     const QSettings& settings() const { return settings_; }
 
@@ -80,12 +115,29 @@ public:
         return settings_.value(section + '/' + name);
     }
 
-    // Writes everything set so far to the backing store; throws when it cannot be written.
-    void release() {
+    // Nothing is written over a store that cannot be read: the platform would rewrite it from the
+    // part it could parse and lose the rest, and a marker missing from that part would make the next
+    // start a first run that overwrites what was just confirmed.
+    void requireWellFormed() const {
+        if (!IsWellFormedFile(settings_.fileName())) {
+            throw std::runtime_error(BrokenFormatText(settings_));
+        }
+    }
+
+    // Writes everything set so far to the backing store; the failure, if it cannot be written.
+    std::optional<std::string> trySync() {
         settings_.sync();
         if (settings_.status() != QSettings::NoError) {
             restoreOriginals();
-            throw std::runtime_error(CannotWriteText(settings_));
+            return CannotWriteText(settings_);
+        }
+        return std::nullopt;
+    }
+
+    // Writes everything set so far to the backing store; throws when it cannot be written.
+    void release() {
+        if (std::optional<std::string> failure = trySync()) {
+            throw std::runtime_error(*failure);
         }
     }
 
@@ -244,7 +296,7 @@ LoadSettingsResult LoadSettings(const OutlineSettings& defaultSettings, OutlineS
     if (!readable) {
         // Nothing is written to a store that could not be read: writing the first-run values into a
         // file in a broken format would replace whatever the user still had in it.
-        reader.noteError(CannotReadText(store.settings()));
+        reader.noteError(store.unreadableText());
         outlineSettings = defaultSettings;
         result.Error = reader.firstError();
         return result;
@@ -255,10 +307,8 @@ LoadSettingsResult LoadSettings(const OutlineSettings& defaultSettings, OutlineS
     // Read before the release, so that a first run that cannot be stored still runs on the built-in values.
     outlineSettings = ReadValues(reader, defaultSettings);
     if (result.FirstRun) {
-        try {
-            store.release();
-        } catch (const std::runtime_error& error) {
-            reader.noteError(error.what());
+        if (std::optional<std::string> failure = store.trySync()) {
+            reader.noteError(std::move(*failure));
         }
     }
     result.Error = reader.firstError();
@@ -267,6 +317,7 @@ LoadSettingsResult LoadSettings(const OutlineSettings& defaultSettings, OutlineS
 
 void SaveSettings(const OutlineSettings& outlineSettings) {
     Store store;
+    store.requireWellFormed();
     store.writeString(MainSection, MakeSmoothingName, outlineSettings.MakeSmoothing ? YesText : NoText);
     WriteFilter(store, outlineSettings);
     store.writeInteger(FilterSection, ScaleName, outlineSettings.Scale);
@@ -278,6 +329,7 @@ void SaveSettings(const OutlineSettings& outlineSettings) {
 
 void ResetAgreement() {
     Store store;
+    store.requireWellFormed();
     store.writeString(MainSection, VersionName, FirstRunMarker);
     store.release();
 }

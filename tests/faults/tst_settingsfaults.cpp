@@ -64,6 +64,19 @@ private slots:
                      .arg(QDir::toNativeSeparators(file)));
         QCOMPARE(result.FirstRun, firstRun);
         QCOMPARE(loaded, defaults);
+        // Confirming options or declining the agreement afterwards says so too, and writes nothing.
+        const QString expected = QString::fromStdString(*result.Error);
+        const auto refused = [&](const auto& write) {
+            try {
+                write();
+            } catch (const std::runtime_error& error) {
+                return QString::fromUtf8(error.what()) == expected;
+            }
+            return false;
+        };
+        QVERIFY(refused([&] { SaveSettings(defaults); }));
+        QVERIFY(refused([] { ResetAgreement(); }));
+
         QFile in(file);
         QVERIFY(in.open(QIODevice::ReadOnly));
         QCOMPARE(in.readAll(), contents);
