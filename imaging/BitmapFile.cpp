@@ -59,12 +59,12 @@ std::uint32_t readU32(std::span<const std::uint8_t> bytes, std::int64_t at) {
            (static_cast<std::uint32_t>(bytes[i + 3]) << 24);
 }
 
-void writeU16(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    out.push_back(static_cast<std::uint8_t>(value));
-    out.push_back(static_cast<std::uint8_t>(value >> 8));
+void writeU16(QByteArray& out, std::uint32_t value) {
+    out.append(static_cast<char>(value & 0xFF));
+    out.append(static_cast<char>((value >> 8) & 0xFF));
 }
 
-void writeU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
+void writeU32(QByteArray& out, std::uint32_t value) {
     writeU16(out, value & 0xFFFF);
     writeU16(out, value >> 16);
 }
@@ -347,11 +347,13 @@ private:
         QImageReader reader(&buffer, "bmp");
         reader.setDecideFormatFromContent(false);
         reader.setAllocationLimit(static_cast<int>(MaxPixels * 4 / (1024 * 1024)) * 2);
-        QImage decoded = reader.read();
-        if (decoded.isNull() || decoded.width() != layout.width || decoded.height() != layout.height) {
+        QImage read = reader.read();
+        buffer.close();
+        plain = QByteArray();
+        if (read.isNull() || read.width() != layout.width || read.height() != layout.height) {
             fail(InvalidBitmap);
         }
-        decoded = decoded.convertToFormat(QImage::Format_RGB32);
+        const QImage decoded = std::move(read).convertToFormat(QImage::Format_RGB32);
         if (decoded.isNull()) {
             fail(OutOfMemory);
         }
@@ -430,10 +432,10 @@ private:
         const auto pixelStart =
             static_cast<std::uint32_t>(FileHeaderSize + InfoHeaderSize + tableEntries * 4);
         const auto fileSize = static_cast<std::uint32_t>(pixelStart + layout.pixelBytes);
-        std::vector<std::uint8_t> out;
-        out.reserve(fileSize);
-        out.push_back('B');
-        out.push_back('M');
+        // Built in place: for a large picture a second full copy would double the peak memory.
+        QByteArray out;
+        out.reserve(static_cast<qsizetype>(fileSize));
+        out.append("BM", 2);
         writeU32(out, fileSize);
         writeU32(out, 0);
         writeU32(out, pixelStart);
@@ -451,14 +453,14 @@ private:
         for (std::int64_t i = 0; i < tableEntries; ++i) {
             if (i < layout.paletteEntries) {
                 const std::int64_t at = layout.paletteStart + i * layout.paletteEntrySize;
-                out.insert(out.end(), bytes.begin() + at, bytes.begin() + at + 3);
+                out.append(reinterpret_cast<const char*>(bytes.data() + at), 3);
             } else {
-                out.insert(out.end(), 3, 0);
+                out.append(3, '\0');
             }
-            out.push_back(0);
+            out.append('\0');
         }
-        out.insert(out.end(), pixels.begin(), pixels.end());
-        return QByteArray(reinterpret_cast<const char*>(out.data()), static_cast<qsizetype>(out.size()));
+        out.append(reinterpret_cast<const char*>(pixels.data()), static_cast<qsizetype>(pixels.size()));
+        return out;
     }
 
     std::filesystem::path file_;

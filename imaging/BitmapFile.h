@@ -12,6 +12,7 @@ namespace edgewise {
 //   "Bitmap image is not valid"  not "BM", a header size, plane count or bit depth that is not
 //                                accepted, or pixel data that cannot be decoded
 //   "Stream read error"          the file is shorter than its headers, palette or rows announce
+//   "Out of memory"              the picture is too large to hold (more than 2^26 pixels)
 Image32 ReadBitmapFile(const std::filesystem::path& file);
 
 } // namespace edgewise

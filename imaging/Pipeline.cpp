@@ -32,6 +32,8 @@ RunOutcome ProcessImage(PipelineImages images, const OutlineSettings& settings, 
 
     // Preparation: the run works on its own copies; the shared images are untouched until the end.
     const PlanarPicture plainCopy = ToPlanes(source);
+    // The outline starts as a copy of the picture too; the filter pass overwrites its colour bytes.
+    Image32 outlineImage = source;
     PlanarPicture workImage(source.width(), source.height());
 
     // Smoothing, always.
@@ -64,7 +66,6 @@ RunOutcome ProcessImage(PipelineImages images, const OutlineSettings& settings, 
     }
 
     // Filter and threshold, with the filter settings as they stand for each column.
-    Image32 outlineImage = source;
     OutlineFilter filter(source.height());
     for (int x = 0; x < width; ++x) {
         filter.column(workImage, x, FilterSnapshot::Of(settings), outlineImage);

@@ -9,9 +9,9 @@ namespace edgewise {
 struct OutlineSettings {
     static constexpr int FilterSize = 5;
 
-    std::int32_t Loading = 0;     // 0 = cut, anything else = stretch
-    bool MakeSmoothing = false;   // posterise and filter the smoothed picture
-    std::int32_t Converting = 0;  // posterisation levels per channel
+    std::int32_t Loading = 0;    // 0 = cut, anything else = stretch
+    bool MakeSmoothing = false;  // posterise and filter the smoothed picture
+    std::int32_t Converting = 0; // posterisation levels per channel
     // Filter[x][y], x and y from 1 to 5, stored x outer, y inner.
     std::array<std::int32_t, FilterSize * FilterSize> Filter{};
     std::int32_t Scale = 0;
