@@ -115,44 +115,64 @@ std::size_t RunLength(const std::uint8_t* pixels, std::size_t count, std::uint32
     return length;
 }
 
-// The palette split into channels, so that distances to all 256 entries are computed side by side.
-struct PlanarPalette {
-    std::array<std::int32_t, 256> Red;
-    std::array<std::int32_t, 256> Green;
-    std::array<std::int32_t, 256> Blue;
-
-    explicit PlanarPalette(Palette palette) {
-        for (std::size_t index = 0; index < 256; ++index) {
-            Blue[index] = palette[index * 4];
-            Green[index] = palette[index * 4 + 1];
-            Red[index] = palette[index * 4 + 2];
+// The palette ordered by green, so that the nearest-colour search can start at the entry's green
+// and stop in each direction once the green difference alone exceeds the best distance found.
+class SortedPalette {
+public:
+    explicit SortedPalette(Palette palette) {
+        std::array<std::uint16_t, 256> order;
+        std::iota(order.begin(), order.end(), std::uint16_t{0});
+        std::stable_sort(order.begin(), order.end(), [palette](std::uint16_t a, std::uint16_t b) {
+            return palette[a * 4u + 1] < palette[b * 4u + 1];
+        });
+        for (std::size_t at = 0; at < 256; ++at) {
+            const std::size_t index = order[at];
+            colors_[at] = {palette[index * 4 + 2], palette[index * 4 + 1], palette[index * 4],
+                           static_cast<std::int32_t>(index)};
         }
     }
-};
 
-// The palette index with the smallest squared distance to the entry's colour, the lowest index
-// among equal distances. The baseline x86-64 instruction set has no 32-bit vector multiply or
-// minimum, so an AVX2 copy is chosen at load time where the processor has it; both copies compute
-// the same integers.
-#if defined(__x86_64__) && defined(__GNUC__)
-[[gnu::target_clones("avx2", "default")]]
-#endif
-std::uint8_t NearestPaletteIndex(const PlanarPalette& palette, const HistogramEntry& entry) {
-    std::array<std::int32_t, 256> distances;
-    for (std::size_t index = 0; index < 256; ++index) {
-        const std::int32_t red = entry.Red - palette.Red[index];
-        const std::int32_t green = entry.Green - palette.Green[index];
-        const std::int32_t blue = entry.Blue - palette.Blue[index];
-        distances[index] = red * red + green * green + blue * blue;
+    // The palette index with the smallest squared distance to the entry's colour, the lowest index
+    // among equal distances: the smallest key distance * 256 + index. A colour whose green
+    // difference alone exceeds the best distance cannot be nearer; one whose green difference
+    // equals it can still tie with a lower index, so each direction stops only once the green
+    // difference is strictly larger (which, scaled, is larger than the best key).
+    std::uint8_t NearestIndex(const HistogramEntry& entry) const {
+        const std::int32_t red = entry.Red;
+        const std::int32_t green = entry.Green;
+        const std::int32_t blue = entry.Blue;
+        const auto above = std::partition_point(colors_.begin(), colors_.end(),
+                                                [green](const Color& color) { return color.Green < green; });
+        std::int32_t bestKey = NoDistance << 8;
+        const auto consider = [&](const Color& color) {
+            const std::int32_t greenDifference = color.Green - green;
+            const std::int32_t greenDistance = greenDifference * greenDifference;
+            if (greenDistance << 8 > bestKey) {
+                return false;
+            }
+            const std::int32_t redDifference = color.Red - red;
+            const std::int32_t blueDifference = color.Blue - blue;
+            const std::int32_t distance =
+                greenDistance + redDifference * redDifference + blueDifference * blueDifference;
+            bestKey = std::min(bestKey, distance << 8 | color.Index);
+            return true;
+        };
+        for (auto up = above; up != colors_.end() && consider(*up); ++up) {
+        }
+        for (auto down = above; down != colors_.begin() && consider(*(down - 1)); --down) {
+        }
+        return static_cast<std::uint8_t>(bestKey);
     }
-    // The smallest distance first (a reduction the compiler vectorises), then its first index.
-    std::int32_t bestDistance = NoDistance;
-    for (const std::int32_t distance : distances) {
-        bestDistance = std::min(bestDistance, distance);
-    }
-    const auto best = std::find(distances.begin(), distances.end(), bestDistance);
-    return static_cast<std::uint8_t>(best - distances.begin());
-}
+
+private:
+    struct Color {
+        std::int32_t Red;
+        std::int32_t Green;
+        std::int32_t Blue;
+        std::int32_t Index;
+    };
+    std::array<Color, 256> colors_;
+};
 
 void PutLittleEndian32(std::span<std::uint8_t> bytes, std::size_t at, std::uint32_t value) {
     for (std::size_t i = 0; i < 4; ++i) {
@@ -260,10 +280,10 @@ void ChoosePopularColors(ColorHistogram& histogram, Palette palette) {
     }
     // Colours left without an entry of their own take the nearest one, searched once per colour.
     if (order.size() > chosen) {
-        const PlanarPalette planar(palette);
+        const SortedPalette sorted(palette);
         for (HistogramEntry& entry : entries) {
             if (entry.PixelCount > 0) {
-                entry.PaletteIndex = NearestPaletteIndex(planar, entry);
+                entry.PaletteIndex = sorted.NearestIndex(entry);
             }
         }
     }

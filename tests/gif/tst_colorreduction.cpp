@@ -455,16 +455,22 @@ void TestColorReduction::matchesPlainModel_data() {
     QTest::addColumn<int>("distinct");  // 0: a noisy picture
     QTest::addColumn<int>("noiseBits"); // for a noisy picture; 0: every pixel random
     QTest::addColumn<Rgb>("masks");     // red, green, blue after the widenings
-    QTest::newRow("257 colours") << 72 << 51 << 257 << 0 << Rgb{0xFF, 0xFF, 0xFF};
-    QTest::newRow("1000 colours") << 72 << 51 << 1000 << 0 << Rgb{0xFF, 0xFF, 0xFF};
-    QTest::newRow("2049 colours") << 72 << 51 << 2049 << 0 << Rgb{0xFF, 0xFF, 0xFF};
+    QTest::addColumn<int>("levels");    // for a random picture: values per channel
+    QTest::newRow("257 colours") << 72 << 51 << 257 << 0 << Rgb{0xFF, 0xFF, 0xFF} << 256;
+    QTest::newRow("1000 colours") << 72 << 51 << 1000 << 0 << Rgb{0xFF, 0xFF, 0xFF} << 256;
+    QTest::newRow("2049 colours") << 72 << 51 << 2049 << 0 << Rgb{0xFF, 0xFF, 0xFF} << 256;
     // Random colours rarely merge when one bit is dropped, so it takes several widenings.
-    QTest::newRow("2050 colours") << 72 << 51 << 2050 << 0 << Rgb{0xFE, 0xFE, 0xFC};
-    QTest::newRow("noise in the lowest bit") << 355 << 265 << 0 << 1 << Rgb{0xFF, 0xFF, 0xFE};
-    QTest::newRow("noise in two low bits") << 355 << 265 << 0 << 2 << Rgb{0xFE, 0xFE, 0xFC};
+    QTest::newRow("2050 colours") << 72 << 51 << 2050 << 0 << Rgb{0xFE, 0xFE, 0xFC} << 256;
+    QTest::newRow("noise in the lowest bit") << 355 << 265 << 0 << 1 << Rgb{0xFF, 0xFF, 0xFE} << 256;
+    QTest::newRow("noise in two low bits") << 355 << 265 << 0 << 2 << Rgb{0xFE, 0xFE, 0xFC} << 256;
     // Thirteen widenings, the most there can be: 4 bits of red and green, 3 of blue.
-    QTest::newRow("small picture, random") << 72 << 51 << 0 << 0 << Rgb{0xF0, 0xF0, 0xE0};
-    QTest::newRow("outline size, random") << 355 << 265 << 0 << 0 << Rgb{0xF0, 0xF0, 0xE0};
+    QTest::newRow("small picture, random") << 72 << 51 << 0 << 0 << Rgb{0xF0, 0xF0, 0xE0} << 256;
+    QTest::newRow("outline size, random") << 355 << 265 << 0 << 0 << Rgb{0xF0, 0xF0, 0xE0} << 256;
+    // Colours on an even grid: many left-out colours lie equally far from several palette
+    // colours, so the nearest-colour search must settle ties on the lowest index.
+    QTest::newRow("grid of 12 levels") << 72 << 51 << 0 << 0 << Rgb{0xFF, 0xFF, 0xFF} << 12;
+    QTest::newRow("grid of 7 levels") << 72 << 51 << 0 << 0 << Rgb{0xFF, 0xFF, 0xFF} << 7;
+    QTest::newRow("grid of 16 levels, widened") << 355 << 265 << 0 << 0 << Rgb{0xF0, 0xF0, 0xE0} << 16;
 }
 
 void TestColorReduction::matchesPlainModel() {
@@ -473,10 +479,11 @@ void TestColorReduction::matchesPlainModel() {
     QFETCH(int, distinct);
     QFETCH(int, noiseBits);
     QFETCH(Rgb, masks);
+    QFETCH(int, levels);
     const Image32 picture =
         distinct > 0    ? PictureWithColors(width, height, distinct, static_cast<std::uint32_t>(distinct))
         : noiseBits > 0 ? NoisyPicture(width, height, noiseBits)
-                        : RandomPicture(width, height, 5);
+                        : RandomPicture(width, height, 5, levels);
     const Reference expected = ReduceReference(picture);
     QCOMPARE(expected.masks, masks);
     CompareWithReference(picture, BitmapToIndexedStream(picture), expected);
