@@ -115,64 +115,43 @@ std::size_t RunLength(const std::uint8_t* pixels, std::size_t count, std::uint32
     return length;
 }
 
-// The palette ordered by green, so that the nearest-colour search can start at the entry's green
-// and stop in each direction once the green difference alone exceeds the best distance found.
-class SortedPalette {
-public:
-    explicit SortedPalette(Palette palette) {
-        std::array<std::uint16_t, 256> order;
-        std::iota(order.begin(), order.end(), std::uint16_t{0});
-        std::stable_sort(order.begin(), order.end(), [palette](std::uint16_t a, std::uint16_t b) {
-            return palette[a * 4u + 1] < palette[b * 4u + 1];
-        });
-        for (std::size_t at = 0; at < 256; ++at) {
-            const std::size_t index = order[at];
-            colors_[at] = {palette[index * 4 + 2], palette[index * 4 + 1], palette[index * 4],
-                           static_cast<std::int32_t>(index)};
+// The palette split into channels, so that distances to all 256 entries are computed side by side.
+struct PlanarPalette {
+    std::array<std::int32_t, 256> Red;
+    std::array<std::int32_t, 256> Green;
+    std::array<std::int32_t, 256> Blue;
+
+    explicit PlanarPalette(Palette palette) {
+        for (std::size_t index = 0; index < 256; ++index) {
+            Blue[index] = palette[index * 4];
+            Green[index] = palette[index * 4 + 1];
+            Red[index] = palette[index * 4 + 2];
         }
     }
-
-    // The palette index with the smallest squared distance to the entry's colour, the lowest index
-    // among equal distances: the smallest key distance * 256 + index. A colour whose green
-    // difference alone exceeds the best distance cannot be nearer; one whose green difference
-    // equals it can still tie with a lower index, so each direction stops only once the green
-    // difference is strictly larger (which, scaled, is larger than the best key).
-    std::uint8_t NearestIndex(const HistogramEntry& entry) const {
-        const std::int32_t red = entry.Red;
-        const std::int32_t green = entry.Green;
-        const std::int32_t blue = entry.Blue;
-        const auto above = std::partition_point(colors_.begin(), colors_.end(),
-                                                [green](const Color& color) { return color.Green < green; });
-        std::int32_t bestKey = NoDistance << 8;
-        const auto consider = [&](const Color& color) {
-            const std::int32_t greenDifference = color.Green - green;
-            const std::int32_t greenDistance = greenDifference * greenDifference;
-            if (greenDistance << 8 > bestKey) {
-                return false;
-            }
-            const std::int32_t redDifference = color.Red - red;
-            const std::int32_t blueDifference = color.Blue - blue;
-            const std::int32_t distance =
-                greenDistance + redDifference * redDifference + blueDifference * blueDifference;
-            bestKey = std::min(bestKey, distance << 8 | color.Index);
-            return true;
-        };
-        for (auto up = above; up != colors_.end() && consider(*up); ++up) {
-        }
-        for (auto down = above; down != colors_.begin() && consider(*(down - 1)); --down) {
-        }
-        return static_cast<std::uint8_t>(bestKey);
-    }
-
-private:
-    struct Color {
-        std::int32_t Red;
-        std::int32_t Green;
-        std::int32_t Blue;
-        std::int32_t Index;
-    };
-    std::array<Color, 256> colors_;
 };
+
+// The palette index with the smallest squared distance to the entry's colour, the lowest index
+// among equal distances: the smallest key distance * 256 + index, one minimum the compiler
+// vectorises. The baseline x86-64 instruction set has no 32-bit vector multiply or minimum, so an
+// AVX2 copy is chosen at load time where the processor has it; both copies compute the same
+// integers.
+#if defined(__x86_64__) && defined(__GNUC__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
+std::uint8_t
+NearestPaletteIndex(const PlanarPalette& palette, const HistogramEntry& entry) {
+    const std::int32_t entryRed = entry.Red;
+    const std::int32_t entryGreen = entry.Green;
+    const std::int32_t entryBlue = entry.Blue;
+    std::int32_t bestKey = NoDistance << 8;
+    for (std::int32_t index = 0; index < 256; ++index) {
+        const std::int32_t red = entryRed - palette.Red[static_cast<std::size_t>(index)];
+        const std::int32_t green = entryGreen - palette.Green[static_cast<std::size_t>(index)];
+        const std::int32_t blue = entryBlue - palette.Blue[static_cast<std::size_t>(index)];
+        bestKey = std::min(bestKey, (red * red + green * green + blue * blue) << 8 | index);
+    }
+    return static_cast<std::uint8_t>(bestKey);
+}
 
 void PutLittleEndian32(std::span<std::uint8_t> bytes, std::size_t at, std::uint32_t value) {
     for (std::size_t i = 0; i < 4; ++i) {
@@ -208,14 +187,22 @@ void ColorHistogram::Reset() {
     Slots.fill(EmptySlot);
 }
 
-void ColorHistogram::WidenMask() {
-    if (MaskRed < MaskGreen) {
-        MaskGreen = Widened(MaskGreen);
-    } else if (MaskRed > MaskBlue) {
-        MaskRed = Widened(MaskRed);
+void ColorHistogram::Masks::Widen() {
+    if (Red < Green) {
+        Green = Widened(Green);
+    } else if (Red > Blue) {
+        Red = Widened(Red);
     } else {
-        MaskBlue = Widened(MaskBlue);
+        Blue = Widened(Blue);
     }
+}
+
+void ColorHistogram::WidenMask() {
+    Masks masks{MaskRed, MaskGreen, MaskBlue};
+    masks.Widen();
+    MaskRed = masks.Red;
+    MaskGreen = masks.Green;
+    MaskBlue = masks.Blue;
 }
 
 bool FillHistogram(ColorHistogram& histogram, const Image32& picture) {
@@ -280,10 +267,10 @@ void ChoosePopularColors(ColorHistogram& histogram, Palette palette) {
     }
     // Colours left without an entry of their own take the nearest one, searched once per colour.
     if (order.size() > chosen) {
-        const SortedPalette sorted(palette);
+        const PlanarPalette planar(palette);
         for (HistogramEntry& entry : entries) {
             if (entry.PixelCount > 0) {
-                entry.PaletteIndex = sorted.NearestIndex(entry);
+                entry.PaletteIndex = NearestPaletteIndex(planar, entry);
             }
         }
     }
@@ -314,11 +301,61 @@ void WriteIndexRows(const ColorHistogram& histogram, const Image32& picture,
     }
 }
 
+namespace {
+
+// The masks after each widening, from the full masks on; after 24 widenings every bit is dropped
+// and further widenings change nothing.
+constexpr int MostWidenings = 24;
+std::array<std::array<std::uint8_t, 3>, MostWidenings + 1> WideningSequence() {
+    ColorHistogram::Masks masks;
+    std::array<std::array<std::uint8_t, 3>, MostWidenings + 1> sequence{};
+    for (auto& step : sequence) {
+        step = {masks.Red, masks.Green, masks.Blue};
+        masks.Widen();
+    }
+    return sequence;
+}
+
+void SetMasks(ColorHistogram& histogram, const std::array<std::uint8_t, 3>& masks) {
+    histogram.MaskRed = masks[0];
+    histogram.MaskGreen = masks[1];
+    histogram.MaskBlue = masks[2];
+}
+
+} // namespace
+
+// The histogram of the first masks in the widening sequence under which the picture has at most
+// HistogramCapacity colours, given that the full masks fail. Each widening merges colours and
+// never splits them, so the count only falls along the sequence and the first fitting masks are
+// found by bisection: a few passes instead of one per widening, with the same final histogram.
+void FillWithFirstFittingMasks(ColorHistogram& histogram, const Image32& picture) {
+    const auto sequence = WideningSequence();
+    int failing = 0;             // masks known to fail
+    int fitting = MostWidenings; // masks known to fit: one colour at most
+    int filled = -1;             // the masks the histogram now holds a complete count of
+    while (fitting - failing > 1) {
+        const int middle = failing + (fitting - failing) / 2;
+        histogram.Reset();
+        SetMasks(histogram, sequence[static_cast<std::size_t>(middle)]);
+        if (FillHistogram(histogram, picture)) {
+            fitting = middle;
+            filled = middle;
+        } else {
+            failing = middle;
+            filled = -1;
+        }
+    }
+    SetMasks(histogram, sequence[static_cast<std::size_t>(fitting)]);
+    if (filled != fitting) {
+        histogram.Reset();
+        FillHistogram(histogram, picture);
+    }
+}
+
 void ReduceByPopularity(const Image32& picture, Palette palette, std::span<std::uint8_t> indexRows) {
     const auto histogram = std::make_unique<ColorHistogram>();
-    while (!FillHistogram(*histogram, picture)) {
-        histogram->WidenMask();
-        histogram->Reset();
+    if (!FillHistogram(*histogram, picture)) {
+        FillWithFirstFittingMasks(*histogram, picture);
     }
     ChoosePopularColors(*histogram, palette);
     WriteIndexRows(*histogram, picture, indexRows);

@@ -61,6 +61,14 @@ struct ColorHistogram {
     // Drops the lowest kept bit of one channel: green when red keeps fewer bits than green,
     // else red when red keeps more bits than blue, else blue.
     void WidenMask();
+
+    struct Masks {
+        std::uint8_t Red = 0xFF;
+        std::uint8_t Green = 0xFF;
+        std::uint8_t Blue = 0xFF;
+        // The same rule as WidenMask.
+        void Widen();
+    };
 };
 
 // Slot of a masked colour, 0..5190; symmetric in the three channels.
@@ -78,6 +86,9 @@ bool FillHistogram(ColorHistogram& histogram, const Image32& picture);
 // Fills all 256 palette entries from the most frequent colours (ties: first in the scan), greys the
 // rest, and gives every entry its palette index (the nearest colour for those left out).
 void ChoosePopularColors(ColorHistogram& histogram, Palette palette);
+// For a picture on which FillHistogram fails with the full masks: the histogram as it is after
+// widening and refilling until FillHistogram succeeds, masks included.
+void FillWithFirstFittingMasks(ColorHistogram& histogram, const Image32& picture);
 // Writes each pixel's palette index into rows padded to IndexRowLength, bottom row first; the
 // padding bytes are left as they are.
 void WriteIndexRows(const ColorHistogram& histogram, const Image32& picture,

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <unordered_set>
 
@@ -234,6 +235,8 @@ private slots:
     void matchesPlainModel();
     void runsMatchPlainModel_data();
     void runsMatchPlainModel();
+    void bisectedWideningMatchesWideningOneByOne_data();
+    void bisectedWideningMatchesWideningOneByOne();
     void deterministic();
     void errors();
 };
@@ -516,6 +519,52 @@ void TestColorReduction::runsMatchPlainModel() {
     const Image32 picture = RunsPicture(width, height, colors, meanRun,
                                         static_cast<std::uint32_t>(width * 31 + colors * 7 + meanRun));
     CompareWithReference(picture, BitmapToIndexedStream(picture), ReduceReference(picture));
+}
+
+void TestColorReduction::bisectedWideningMatchesWideningOneByOne_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("parameter");
+    // Between them these need from one widening to thirteen, so that the bisection ends on a
+    // fitting pass as well as on a failing one.
+    for (const int distinct : {2050, 2300, 2600, 3000, 3672}) {
+        QTest::addRow("%d colours", distinct) << 0 << distinct;
+    }
+    for (const int noiseBits : {1, 2, 3, 4, 5}) {
+        QTest::addRow("noise in %d low bits", noiseBits) << 1 << noiseBits;
+    }
+    for (const int levels : {16, 20, 24, 32, 64, 256}) {
+        QTest::addRow("random, %d levels", levels) << 2 << levels;
+    }
+}
+
+// The histogram found by bisecting the widenings is the one the widen-and-refill loop reaches:
+// the same masks, entries in the same order, the same counts.
+void TestColorReduction::bisectedWideningMatchesWideningOneByOne() {
+    QFETCH(int, kind);
+    QFETCH(int, parameter);
+    const Image32 picture = kind == 0   ? PictureWithColors(72, 51, parameter, 7)
+                            : kind == 1 ? NoisyPicture(355, 265, parameter)
+                                        : RandomPicture(72, 51, 11, parameter);
+    auto plain = std::make_unique<ColorHistogram>();
+    QVERIFY(!FillHistogram(*plain, picture));
+    do {
+        plain->WidenMask();
+        plain->Reset();
+    } while (!FillHistogram(*plain, picture));
+
+    auto bisected = std::make_unique<ColorHistogram>();
+    FillWithFirstFittingMasks(*bisected, picture);
+    QCOMPARE(bisected->MaskRed, plain->MaskRed);
+    QCOMPARE(bisected->MaskGreen, plain->MaskGreen);
+    QCOMPARE(bisected->MaskBlue, plain->MaskBlue);
+    QCOMPARE(bisected->EntryCount, plain->EntryCount);
+    for (int n = 0; n < plain->EntryCount; ++n) {
+        const HistogramEntry& expected = plain->Entries[static_cast<std::size_t>(n)];
+        const HistogramEntry& actual = bisected->Entries[static_cast<std::size_t>(n)];
+        QCOMPARE(Rgb({actual.Red, actual.Green, actual.Blue}),
+                 Rgb({expected.Red, expected.Green, expected.Blue}));
+        QCOMPARE(actual.PixelCount, expected.PixelCount);
+    }
 }
 
 void TestColorReduction::deterministic() {
