@@ -25,6 +25,7 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <filesystem>
 
@@ -67,10 +68,7 @@ void TOutForm::FormCreate() {
     setObjectName(QStringLiteral("OutForm"));
     setWindowTitle(QStringLiteral("Quorvel Edgewise"));
     setFont(BoldFont(13));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        setGeometry(QRect(QPoint(0, 0), screen->size()));
-    }
-    move(0, 0);
+    PlaceOnScreen();
 
     state_.SourceLoaded = false;
     state_.Processing = false;
@@ -89,6 +87,27 @@ void TOutForm::FormCreate() {
     if (loaded.Error) {
         interaction_.showException(QString::fromStdString(*loaded.Error));
     }
+}
+
+// A normal window whose outer rectangle, frame included, is the whole screen.
+void TOutForm::PlaceOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    placedFrame_ = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    framePlaced_ = !placedFrame_.isNull();
+    setGeometry(FullScreenClientGeometry(screen->size(), placedFrame_));
+}
+
+// The window system tells the frame only once the window is shown, and possibly only after its
+// first move or resize: until the window has been placed with a real frame, a new frame places it
+// again. Without a frame (no window manager) nothing changes.
+void TOutForm::PlaceAgainIfFrameChanged() {
+    if (framePlaced_ || windowHandle() == nullptr || windowHandle()->frameMargins() == placedFrame_) {
+        return;
+    }
+    PlaceOnScreen();
 }
 
 void TOutForm::CreateMenus() {
@@ -188,6 +207,7 @@ void TOutForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
+        PlaceAgainIfFrameChanged();
         // The program starts in the source window, so the result window is first activated by the user.
         mdiArea_->setActiveSubWindow(srcForm_);
         // Runs once the window is on the screen, so that closing it from there is an ordinary close.
@@ -223,7 +243,13 @@ void TOutForm::FormShow() {
 
 void TOutForm::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    PlaceAgainIfFrameChanged();
     FormResize();
+}
+
+void TOutForm::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    PlaceAgainIfFrameChanged();
 }
 
 void TOutForm::FormResize() {

@@ -4,6 +4,7 @@
 #include "ui/Interaction.h"
 
 #include <QMainWindow>
+#include <QMargins>
 
 class QAction;
 class QFrame;
@@ -51,6 +52,7 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -58,6 +60,8 @@ private:
     void FormCreate();
     void FormShow();
     void FormResize();
+    void PlaceOnScreen();
+    void PlaceAgainIfFrameChanged();
     void CreateMenus();
     void CreatePanel();
     void CreatePictureWindows();
@@ -78,6 +82,8 @@ private:
     TResForm* resForm_ = nullptr;
 
     bool shownOnce_ = false;
+    QMargins placedFrame_;       // the frame the window was last placed on the screen with
+    bool framePlaced_ = false;   // placed once with the frame the window system gave it
     int runDepth_ = 0;           // > 0 while ProcessImage runs inside Button1Click
     bool closeDeferred_ = false; // a close asked for during a run; done when the run returns
 };

@@ -23,4 +23,8 @@ MainLayout ComputeMainLayout(QSize clientSize) {
     return layout;
 }
 
+QRect FullScreenClientGeometry(QSize screenSize, const QMargins& frame) {
+    return QRect(QPoint(0, 0), screenSize).marginsRemoved(frame);
+}
+
 } // namespace edgewise

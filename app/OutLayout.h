@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 
@@ -15,6 +16,10 @@ struct MainLayout {
 };
 
 MainLayout ComputeMainLayout(QSize clientSize);
+
+// The geometry without the frame that makes a window with this frame cover the whole screen from
+// 0, 0: its outer rectangle is then exactly the screen.
+QRect FullScreenClientGeometry(QSize screenSize, const QMargins& frame);
 
 // The smallest outer size of the main window.
 inline constexpr int MinimumOuterWidth = 540;

@@ -13,11 +13,13 @@
 #include "ui/SrcImage.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -79,6 +81,9 @@ private slots:
     void layoutFollowsClientSize_data();
     void layoutFollowsClientSize();
     void panelIsPlacedInTheClientArea();
+    void windowCoversTheScreenWithItsFrame_data();
+    void windowCoversTheScreenWithItsFrame();
+    void windowStartsOnTheWholeScreen();
     void windowSnapsToItsSmallestSize();
     void menusHaveTheirCaptions();
     void startsWithNothingToProcess();
@@ -218,6 +223,31 @@ void MainWindowTest::panelIsPlacedInTheClientArea() {
     QCOMPARE(gauge()->geometry(), QRect(493, 5, 197, 30));
     // The picture area fills the client; the panel lies over its bottom.
     QCOMPARE(form_->findChild<QMdiArea*>()->geometry(), QRect(QPoint(0, 0), QSize(800, 600)));
+}
+
+void MainWindowTest::windowCoversTheScreenWithItsFrame_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("no frame") << QSize(1024, 768) << QMargins() << QRect(0, 0, 1024, 768);
+    QTest::newRow("title bar and borders")
+        << QSize(1920, 1080) << QMargins(4, 29, 4, 4) << QRect(4, 29, 1912, 1047);
+    QTest::newRow("uneven frame") << QSize(800, 600) << QMargins(1, 20, 3, 7) << QRect(1, 20, 796, 573);
+}
+
+void MainWindowTest::windowCoversTheScreenWithItsFrame() {
+    QFETCH(QSize, screen);
+    QFETCH(QMargins, frame);
+    QFETCH(QRect, geometry);
+    const QRect placed = FullScreenClientGeometry(screen, frame);
+    QCOMPARE(placed, geometry);
+    QCOMPARE(placed.marginsAdded(frame), QRect(QPoint(0, 0), screen));
+}
+
+void MainWindowTest::windowStartsOnTheWholeScreen() {
+    startProgram();
+    QCOMPARE(form_->frameGeometry(), QRect(QPoint(0, 0), QGuiApplication::primaryScreen()->size()));
+    QVERIFY(!form_->isMaximized());
 }
 
 void MainWindowTest::windowSnapsToItsSmallestSize() {
