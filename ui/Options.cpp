@@ -91,6 +91,8 @@ void TOptionsForm::FormCreate() {
     input.client = client;
     input.label1 = label1_->size();
     input.label2 = label2_->size();
+    // The caption keeps its designed 369 x 17 unless the font needs more; it is never cut off.
+    input.checkBox = input.checkBox.expandedTo(checkBox1_->sizeHint());
     const OptionsLayout layout = LayOutOptionsForm(input);
 
     radioGroup2_->setGeometry(layout.radioGroup2);

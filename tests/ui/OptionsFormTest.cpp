@@ -136,6 +136,11 @@ void OptionsFormTest::formHasItsControlsAndLayout() {
     auto* checkBox = form->findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
     QVERIFY(checkBox);
     QCOMPARE(checkBox->text(), QStringLiteral("Make smoothing (recommended to photos only)"));
+    // Wide and high enough for its caption in the dialog's font, and never narrower than designed.
+    QVERIFY2(checkBox->width() >= checkBox->sizeHint().width(),
+             qPrintable(QString::number(checkBox->width())));
+    QVERIFY(checkBox->height() >= checkBox->sizeHint().height());
+    QVERIFY(checkBox->width() >= 369);
 
     const QStringList captions{"Ok", "Cancel", "Set Default", "Help"};
     for (int n = 1; n <= 4; ++n) {
@@ -149,6 +154,7 @@ void OptionsFormTest::formHasItsControlsAndLayout() {
     input.client = form->size();
     input.label1 = label1->size();
     input.label2 = label2->size();
+    input.checkBox = checkBox->size();
     const OptionsLayout layout = LayOutOptionsForm(input);
     QCOMPARE(loading->geometry(), layout.radioGroup2);
     QCOMPARE(converting->geometry(), layout.radioGroup1);
