@@ -14,6 +14,25 @@ QString displayText(const QString& text) {
     return shown;
 }
 
+namespace {
+
+// The arrow while a box is open, whatever cursor the program had set, so that its OK can always be
+// clicked; the earlier cursor comes back when the box closes.
+class ArrowWhileOpen {
+public:
+    ArrowWhileOpen() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
+    ~ArrowWhileOpen() { QApplication::restoreOverrideCursor(); }
+    ArrowWhileOpen(const ArrowWhileOpen&) = delete;
+    ArrowWhileOpen& operator=(const ArrowWhileOpen&) = delete;
+};
+
+void ShowErrorBox(const QString& text) {
+    const ArrowWhileOpen arrow;
+    QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Error"), displayText(text));
+}
+
+} // namespace
+
 std::optional<QString> QtInteraction::chooseOpenFile(const OpenFileRequest& request) {
     QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialFolder, request.filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -27,11 +46,11 @@ std::optional<QString> QtInteraction::chooseOpenFile(const OpenFileRequest& requ
 }
 
 void QtInteraction::showErrorMessage(const QString& text) {
-    QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Error"), displayText(text));
+    ShowErrorBox(text);
 }
 
 void QtInteraction::showException(const QString& text) {
-    QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Error"), displayText(text));
+    ShowErrorBox(text);
 }
 
 void QtInteraction::setBusyCursor(bool busy) {
