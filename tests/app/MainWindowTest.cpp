@@ -588,6 +588,7 @@ void MainWindowTest::unreadableSettingIsShownAndWindowStillMade() {
 void MainWindowTest::firstRun_data() {
     QTest::addColumn<QString>("version");
     QTest::addColumn<bool>("gameComplete");
+    QTest::addColumn<bool>("agreeText");
     QTest::addColumn<bool>("agree");
     QTest::addColumn<QStringList>("dialogs");
     QTest::addColumn<QStringList>("errors");
@@ -596,18 +597,22 @@ void MainWindowTest::firstRun_data() {
     const QStringList agreement{"edgewise::TAgreeForm"};
     const QStringList missing{QString::fromUtf8(MissingGameFilesMessage)};
     QTest::newRow("agreement declined")
-        << "a13" << true << false << agreement << QStringList() << false << "a13";
+        << "a13" << true << true << false << agreement << QStringList() << false << "a13";
     QTest::newRow("agreement accepted")
-        << "a13" << true << true << agreement << QStringList() << true << "1.0";
+        << "a13" << true << true << true << agreement << QStringList() << true << "1.0";
+    // An agreement that cannot be read is never shown and counts as declined.
+    QTest::newRow("agreement text unreadable") << "a13" << true << false << true << QStringList()
+                                               << QStringList{"Error open AGREE.TXT"} << false << "a13";
     QTest::newRow("first run, files missing")
-        << "a13" << false << true << QStringList() << missing << false << "a13";
+        << "a13" << false << true << true << QStringList() << missing << false << "a13";
     QTest::newRow("later run, files missing")
-        << "1.0" << false << true << QStringList() << missing << false << "1.0";
+        << "1.0" << false << true << true << QStringList() << missing << false << "1.0";
 }
 
 void MainWindowTest::firstRun() {
     QFETCH(QString, version);
     QFETCH(bool, gameComplete);
+    QFETCH(bool, agreeText);
     QFETCH(bool, agree);
     QFETCH(QStringList, dialogs);
     QFETCH(QStringList, errors);
@@ -615,6 +620,9 @@ void MainWindowTest::firstRun() {
     QFETCH(QString, versionAfter);
     settings_->store({{"Main/Version", qPrintable(version)}});
     game_ = std::make_unique<GameFolder>(gameComplete);
+    if (!agreeText) {
+        QVERIFY(QFile::remove(game_->path("agree.txt")));
+    }
     if (agree) {
         interaction_->onExecDialog = [](QDialog& dialog) {
             return TestInteraction::clickButton(dialog, "I Agree");
