@@ -181,7 +181,6 @@ void TOutForm::CreatePictureWindows() {
                             [this] { AddtoDabbly1Click(); });
     mdiArea_->addSubWindow(resForm_);
     resForm_->show();
-    // The program starts in the source window, so the result window is first activated by the user.
 }
 
 void TOutForm::UpdateMainLayout() {
