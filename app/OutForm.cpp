@@ -251,6 +251,8 @@ void TOutForm::moveEvent(QMoveEvent* event) {
     PlaceAgainIfFrameChanged();
 }
 
+// Keeps the outer size at least 540 x 400. The panel is laid out once for every new client size,
+// when the client area itself is resized (eventFilter), so a resize lays it out only once.
 void TOutForm::FormResize() {
     if (state_.Closing) {
         return;
@@ -260,7 +262,6 @@ void TOutForm::FormResize() {
     if (width() < smallest.width() || height() < smallest.height()) {
         resize(std::max(width(), smallest.width()), std::max(height(), smallest.height()));
     }
-    UpdateMainLayout();
 }
 
 bool TOutForm::eventFilter(QObject* watched, QEvent* event) {
