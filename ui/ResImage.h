@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SrcImage.h"
+#include "PictureWindow.h"
 
 #include <functional>
 

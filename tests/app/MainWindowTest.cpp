@@ -8,6 +8,7 @@
 #include "tests/ui/TestInteraction.h"
 #include "ui/Agree.h"
 #include "ui/Options.h"
+#include "ui/PictureWindow.h"
 #include "ui/ResImage.h"
 #include "ui/SpinEdit.h"
 #include "ui/SrcImage.h"

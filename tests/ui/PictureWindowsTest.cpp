@@ -1,4 +1,5 @@
 #include "imaging/WorkingImages.h"
+#include "ui/PictureWindow.h"
 #include "ui/ResImage.h"
 #include "ui/SrcImage.h"
 
