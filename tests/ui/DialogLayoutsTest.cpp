@@ -1,7 +1,5 @@
 #include "ui/DialogLayouts.h"
 
-#include "ui/TextFile.h"
-
 #include <QTest>
 
 using namespace edgewise;
@@ -19,8 +17,6 @@ private slots:
     void centredOrigin_data();
     void centredOrigin();
     void clientSizeLeavesOutTheFrame();
-    void textLines_data();
-    void textLines();
 };
 
 namespace {
@@ -114,24 +110,6 @@ void DialogLayoutsTest::centredOrigin() {
 void DialogLayoutsTest::clientSizeLeavesOutTheFrame() {
     QCOMPARE(ClientSizeForOuter({420, 450}, QMargins(3, 24, 3, 3)), QSize(414, 423));
     QCOMPARE(ClientSizeForOuter({420, 450}, QMargins()), QSize(420, 450));
-}
-
-void DialogLayoutsTest::textLines_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QStringList>("lines");
-    QTest::newRow("empty") << QString() << QStringList();
-    QTest::newRow("no final break") << "a\nb" << QStringList{"a", "b"};
-    QTest::newRow("final break adds no line") << "a\nb\n" << QStringList{"a", "b"};
-    QTest::newRow("CR LF") << "a\r\nb\r\n" << QStringList{"a", "b"};
-    QTest::newRow("lone CR") << "a\rb" << QStringList{"a", "b"};
-    QTest::newRow("empty lines kept") << "\n\na\n\n" << QStringList{"", "", "a", ""};
-    QTest::newRow("LF CR is two breaks") << "a\n\rb" << QStringList{"a", "", "b"};
-}
-
-void DialogLayoutsTest::textLines() {
-    QFETCH(QString, text);
-    QFETCH(QStringList, lines);
-    QCOMPARE(SplitTextLines(text), lines);
 }
 
 QTEST_APPLESS_MAIN(DialogLayoutsTest)

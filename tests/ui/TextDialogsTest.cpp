@@ -3,6 +3,7 @@
 #include "ui/Agree.h"
 #include "ui/DialogOpening.h"
 #include "ui/Help.h"
+#include "ui/TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,6 +39,9 @@ private slots:
     void aboutOpensAboveHelp();
 
     void aboutForm();
+
+    void textLines_data();
+    void textLines();
 
 private:
     void writeFile(const QString& name, const QByteArray& bytes);
@@ -262,6 +266,24 @@ void TextDialogsTest::aboutForm() {
     button(form, 1)->click();
     QVERIFY(!form.isVisible());
     QCOMPARE(form.result(), int(QDialog::Accepted));
+}
+
+void TextDialogsTest::textLines_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("empty") << QString() << QStringList();
+    QTest::newRow("no final break") << "a\nb" << QStringList{"a", "b"};
+    QTest::newRow("final break adds no line") << "a\nb\n" << QStringList{"a", "b"};
+    QTest::newRow("CR LF") << "a\r\nb\r\n" << QStringList{"a", "b"};
+    QTest::newRow("lone CR") << "a\rb" << QStringList{"a", "b"};
+    QTest::newRow("empty lines kept") << "\n\na\n\n" << QStringList{"", "", "a", ""};
+    QTest::newRow("LF CR is two breaks") << "a\n\rb" << QStringList{"a", "", "b"};
+}
+
+void TextDialogsTest::textLines() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QCOMPARE(SplitTextLines(text), lines);
 }
 
 QTEST_MAIN(TextDialogsTest)
