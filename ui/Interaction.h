@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 class QDialog;
@@ -10,11 +9,11 @@ namespace edgewise {
 
 // What the file-open dialog is asked for.
 struct OpenFileRequest {
-    QString title;            // "Open File"
-    QString filter;           // "Windows Bitmap (*.bmp)"
-    QString defaultSuffix;    // "bmp"
-    QString initialFolder;    // ProgramDir
-    QString initialFileName;  // "*.bmp"
+    QString title;           // "Open File"
+    QString filter;          // "Windows Bitmap (*.bmp)"
+    QString defaultSuffix;   // "bmp"
+    QString initialFolder;   // ProgramDir
+    QString initialFileName; // "*.bmp"
 };
 
 // Everything modal or global that the windows do to the person in front of the screen. The program
