@@ -1,6 +1,7 @@
 // Stages the demo game folder with the same script as the demo_game target and checks that the
 // program would accept it as its game folder.
 
+#include "FileChecks.h"
 #include "game/GameFolder.h"
 #include "imaging/BitmapFile.h"
 #include "imaging/WorkingImages.h"
@@ -18,20 +19,6 @@ using namespace edgewise;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-QSize GifSize(const fs::path& path) {
-    const std::string bytes = ReadBytes(path);
-    if (bytes.size() < 10 || bytes.compare(0, 6, "GIF87a") != 0) {
-        return {0, 0};
-    }
-    const auto byte = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    return {byte(6) | byte(7) << 8, byte(8) | byte(9) << 8};
-}
 
 // Every file of the folder with its contents.
 std::map<std::string, std::string> Contents(const fs::path& dir) {

@@ -1,6 +1,7 @@
 // Runs edgewise-pair as a separate process and compares what it writes with what the program's own
 // "Add to Dabbly!" writes for the same picture and settings.
 
+#include "FileChecks.h"
 #include "game/GameFolder.h"
 #include "imaging/BitmapFile.h"
 #include "imaging/Pipeline.h"
@@ -25,27 +26,12 @@ Q_DECLARE_METATYPE(edgewise::OutlineSettings)
 
 namespace {
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::set<std::string> FolderListing(const fs::path& dir) {
     std::set<std::string> names;
     for (const auto& entry : fs::recursive_directory_iterator(dir)) {
         names.insert(fs::relative(entry.path(), dir).generic_string());
     }
     return names;
-}
-
-// The logical screen size of a GIF87a file, or 0 x 0 for anything else.
-QSize GifSize(const fs::path& path) {
-    const std::string bytes = ReadBytes(path);
-    if (bytes.size() < 10 || bytes.compare(0, 6, "GIF87a") != 0) {
-        return {0, 0};
-    }
-    const auto byte = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    return {byte(6) | byte(7) << 8, byte(8) | byte(9) << 8};
 }
 
 // A 60 x 40 picture that is not symmetric in any direction and has edges in every channel, so that
