@@ -88,6 +88,38 @@ private:
     std::array<std::uint16_t, 2> numbers_{EmptySlot, EmptySlot};
 };
 
+// Entry numbers of recently met colours in front of the colour table, placed by a hash of the
+// masked colour. A place may hold the number of another colour that shares it, so every hit is
+// checked against the entry itself; the table is asked only on a miss, and it returns the same
+// entry, so the counts and the numbering stay as the table alone would give them.
+class EntryCache {
+public:
+    EntryCache() { numbers_.fill(EmptySlot); }
+
+    // The entry number of the masked colour, or EmptySlot.
+    std::uint16_t Find(const ColorHistogram& histogram, std::uint32_t color) const {
+        const std::uint16_t number = numbers_[PlaceOf(color)];
+        if (number < histogram.EntryCount && ColorOf(histogram.Entries[number]) == color) {
+            return number;
+        }
+        return EmptySlot;
+    }
+    void Remember(std::uint32_t color, std::uint16_t number) { numbers_[PlaceOf(color)] = number; }
+
+private:
+    static constexpr int PlaceBits = 12;
+    // The top bits of a 64-bit product: colours on an even ramp, common in pictures, spread over
+    // the places, where the top bits of a 32-bit product gathered some of them in the same places.
+    static std::size_t PlaceOf(std::uint32_t color) {
+        return static_cast<std::size_t>((std::uint64_t{color} * 0x9E3779B97F4A7C15u) >> (64 - PlaceBits));
+    }
+    static std::uint32_t ColorOf(const HistogramEntry& entry) {
+        return static_cast<std::uint32_t>(entry.Red) << 16 | static_cast<std::uint32_t>(entry.Green) << 8 |
+               entry.Blue;
+    }
+    std::array<std::uint16_t, std::size_t{1} << PlaceBits> numbers_;
+};
+
 // How many of the count pixels from `pixels` on have the masked colour `color`; the first one has
 // it. Outlines are long runs of one colour, so runs are counted four pixels at a time.
 std::size_t RunLength(const std::uint8_t* pixels, std::size_t count, std::uint32_t color,
@@ -205,6 +237,55 @@ void ColorHistogram::WidenMask() {
     MaskBlue = masks.Blue;
 }
 
+namespace {
+
+// The scan goes in chunks and picks for each one how to walk it, from how the previous chunk
+// went: by runs, which suits outlines, or pixel by pixel, where colours change nearly every pixel
+// and a branch at each run end would mostly be mispredicted. Both ways count the same pixels in
+// the same order.
+constexpr std::size_t ChunkLength = 64;
+constexpr std::size_t ShortRunChanges = ChunkLength / 2;
+
+// The cache missed: the table's entry for the masked colour, added if new, EmptySlot when the
+// table is full.
+[[gnu::noinline]] std::uint16_t AddOrFindInTable(ColorHistogram& histogram, EntryCache& cache,
+                                                 std::uint32_t color) {
+    const int slot = FindSlot(histogram, RedOf(color), GreenOf(color), BlueOf(color));
+    std::uint16_t& slotNumber = histogram.Slots[static_cast<std::size_t>(slot)];
+    if (slotNumber == EmptySlot) {
+        if (histogram.EntryCount == HistogramCapacity) {
+            return EmptySlot;
+        }
+        slotNumber = static_cast<std::uint16_t>(histogram.EntryCount);
+        histogram.Entries[slotNumber] = HistogramEntry{BlueOf(color), GreenOf(color), RedOf(color), 0, 0};
+        ++histogram.EntryCount;
+    }
+    cache.Remember(color, slotNumber);
+    return slotNumber;
+}
+
+// The entry number of the masked colour, a new entry if the colour is new; EmptySlot when the
+// table is full. The table is asked only when the cache misses.
+std::uint16_t FindOrAddEntry(ColorHistogram& histogram, EntryCache& cache, std::uint32_t color) {
+    const std::uint16_t number = cache.Find(histogram, color);
+    return number != EmptySlot ? number : AddOrFindInTable(histogram, cache, color);
+}
+
+// The entry number of a masked colour the histogram holds.
+[[gnu::noinline]] std::uint16_t FindInTable(const ColorHistogram& histogram, EntryCache& cache,
+                                            std::uint32_t color) {
+    const std::uint16_t number = histogram.Slots[static_cast<std::size_t>(
+        FindSlot(histogram, RedOf(color), GreenOf(color), BlueOf(color)))];
+    cache.Remember(color, number);
+    return number;
+}
+std::uint16_t FindEntry(const ColorHistogram& histogram, EntryCache& cache, std::uint32_t color) {
+    const std::uint16_t number = cache.Find(histogram, color);
+    return number != EmptySlot ? number : FindInTable(histogram, cache, color);
+}
+
+} // namespace
+
 bool FillHistogram(ColorHistogram& histogram, const Image32& picture) {
     // The rows of an Image32 carry no padding, so the scan is one run over all pixels, and a run
     // of one colour is counted once, however many rows it spans.
@@ -213,27 +294,41 @@ bool FillHistogram(ColorHistogram& histogram, const Image32& picture) {
         static_cast<std::size_t>(picture.width()) * static_cast<std::size_t>(picture.height());
     const std::uint32_t mask = MaskWord(histogram);
     RecentEntries recent;
+    EntryCache cache;
+    bool shortRuns = false;
     for (std::size_t at = 0; at < count;) {
-        const std::uint32_t color = PixelWord(pixels + 4 * at) & mask;
-        const std::size_t run = RunLength(pixels + 4 * at, count - at, color, mask);
-        std::uint16_t number = recent.Find(color);
-        if (number == EmptySlot) {
-            const int slot = FindSlot(histogram, RedOf(color), GreenOf(color), BlueOf(color));
-            std::uint16_t& slotNumber = histogram.Slots[static_cast<std::size_t>(slot)];
-            if (slotNumber == EmptySlot) {
-                if (histogram.EntryCount == HistogramCapacity) {
+        const std::size_t chunkEnd = std::min(count, at + ChunkLength);
+        std::size_t changes = 0;
+        if (shortRuns) {
+            std::uint32_t previous = PixelWord(pixels + 4 * at) & mask;
+            for (; at < chunkEnd; ++at) {
+                const std::uint32_t color = PixelWord(pixels + 4 * at) & mask;
+                changes += color != previous ? 1 : 0;
+                previous = color;
+                const std::uint16_t number = FindOrAddEntry(histogram, cache, color);
+                if (number == EmptySlot) {
                     return false;
                 }
-                slotNumber = static_cast<std::uint16_t>(histogram.EntryCount);
-                histogram.Entries[slotNumber] =
-                    HistogramEntry{BlueOf(color), GreenOf(color), RedOf(color), 0, 0};
-                ++histogram.EntryCount;
+                ++histogram.Entries[number].PixelCount;
             }
-            number = slotNumber;
-            recent.Remember(color, number);
+        } else {
+            while (at < chunkEnd) {
+                const std::uint32_t color = PixelWord(pixels + 4 * at) & mask;
+                const std::size_t run = RunLength(pixels + 4 * at, count - at, color, mask);
+                std::uint16_t number = recent.Find(color);
+                if (number == EmptySlot) {
+                    number = FindOrAddEntry(histogram, cache, color);
+                    if (number == EmptySlot) {
+                        return false;
+                    }
+                    recent.Remember(color, number);
+                }
+                histogram.Entries[number].PixelCount += static_cast<std::int32_t>(run);
+                at += run;
+                ++changes;
+            }
         }
-        histogram.Entries[number].PixelCount += static_cast<std::int32_t>(run);
-        at += run;
+        shortRuns = changes > ShortRunChanges;
     }
     return true;
 }
@@ -281,22 +376,39 @@ void WriteIndexRows(const ColorHistogram& histogram, const Image32& picture,
     const auto width = static_cast<std::size_t>(picture.width());
     const std::size_t indexRowLength = IndexRowLength(picture.width());
     const std::uint32_t mask = MaskWord(histogram);
-    // Runs of one colour take one lookup and one fill.
+    // Runs of one colour take one lookup and one fill; chunks of short runs go pixel by pixel.
     RecentEntries recent;
+    EntryCache cache;
+    bool shortRuns = false;
     for (int row = 0; row < picture.height(); ++row) {
         const std::uint8_t* pixels = picture.bytes().data() + static_cast<std::size_t>(row) * width * 4;
         std::uint8_t* indices = indexRows.data() + static_cast<std::size_t>(row) * indexRowLength;
         for (std::size_t x = 0; x < width;) {
-            const std::uint32_t color = PixelWord(pixels + 4 * x) & mask;
-            const std::size_t run = RunLength(pixels + 4 * x, width - x, color, mask);
-            std::uint16_t number = recent.Find(color);
-            if (number == EmptySlot) {
-                number = histogram.Slots[static_cast<std::size_t>(
-                    FindSlot(histogram, RedOf(color), GreenOf(color), BlueOf(color)))];
-                recent.Remember(color, number);
+            const std::size_t chunkEnd = std::min(width, x + ChunkLength);
+            std::size_t changes = 0;
+            if (shortRuns) {
+                std::uint32_t previous = PixelWord(pixels + 4 * x) & mask;
+                for (; x < chunkEnd; ++x) {
+                    const std::uint32_t color = PixelWord(pixels + 4 * x) & mask;
+                    changes += color != previous ? 1 : 0;
+                    previous = color;
+                    indices[x] = histogram.Entries[FindEntry(histogram, cache, color)].PaletteIndex;
+                }
+            } else {
+                while (x < chunkEnd) {
+                    const std::uint32_t color = PixelWord(pixels + 4 * x) & mask;
+                    const std::size_t run = RunLength(pixels + 4 * x, width - x, color, mask);
+                    std::uint16_t number = recent.Find(color);
+                    if (number == EmptySlot) {
+                        number = FindEntry(histogram, cache, color);
+                        recent.Remember(color, number);
+                    }
+                    std::memset(indices + x, histogram.Entries[number].PaletteIndex, run);
+                    x += run;
+                    ++changes;
+                }
             }
-            std::memset(indices + x, histogram.Entries[number].PaletteIndex, run);
-            x += run;
+            shortRuns = changes > ShortRunChanges;
         }
     }
 }

@@ -235,6 +235,8 @@ private slots:
     void matchesPlainModel();
     void runsMatchPlainModel_data();
     void runsMatchPlainModel();
+    void rampColoursAndChangingRunsMatchPlainModel_data();
+    void rampColoursAndChangingRunsMatchPlainModel();
     void bisectedWideningMatchesWideningOneByOne_data();
     void bisectedWideningMatchesWideningOneByOne();
     void deterministic();
@@ -518,6 +520,39 @@ void TestColorReduction::runsMatchPlainModel() {
     QFETCH(int, meanRun);
     const Image32 picture = RunsPicture(width, height, colors, meanRun,
                                         static_cast<std::uint32_t>(width * 31 + colors * 7 + meanRun));
+    CompareWithReference(picture, BitmapToIndexedStream(picture), ReduceReference(picture));
+}
+
+// Colours on an even ramp (they tend to share places in hash tables) changing nearly every pixel,
+// in stretches between long runs of two colours, so that both ways of walking the pixels meet
+// and hand over in the middle of rows; the same colours come back in the long runs.
+void TestColorReduction::rampColoursAndChangingRunsMatchPlainModel_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("rampColours");
+    QTest::addColumn<int>("stretch"); // pixels of changing colours, then as many in long runs
+    QTest::newRow("256 ramp colours, small picture") << 72 << 51 << 256 << 100;
+    QTest::newRow("2049 ramp colours, outline size") << 355 << 265 << 2049 << 1000;
+    QTest::newRow("3000 ramp colours, widened") << 355 << 265 << 3000 << 333;
+    QTest::newRow("short stretches") << 101 << 40 << 300 << 7;
+}
+
+void TestColorReduction::rampColoursAndChangingRunsMatchPlainModel() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, rampColours);
+    QFETCH(int, stretch);
+    Random random(static_cast<std::uint32_t>(rampColours + stretch));
+    std::vector<Rgb> scan;
+    for (int at = 0; at < width * height; ++at) {
+        const int i = (at / stretch) % 2 == 0
+                          ? static_cast<int>(random.Next() % static_cast<std::uint32_t>(rampColours))
+                          : (at / 37) % 2;
+        scan.push_back(Rgb{static_cast<std::uint8_t>(i % 256),
+                           static_cast<std::uint8_t>(255 - i / 256 * 16 - i % 16),
+                           static_cast<std::uint8_t>(i * 7 % 256)});
+    }
+    const Image32 picture = PictureFromScan(width, height, scan);
     CompareWithReference(picture, BitmapToIndexedStream(picture), ReduceReference(picture));
 }
 
