@@ -75,6 +75,10 @@ public:
         }
         return colors_[1] == color ? numbers_[1] : EmptySlot;
     }
+    // Whether two colours are remembered; Color(0) is the one met last.
+    bool HoldsTwo() const { return numbers_[1] != EmptySlot; }
+    std::uint32_t Color(std::size_t which) const { return colors_[which]; }
+    std::uint16_t Number(std::size_t which) const { return numbers_[which]; }
     void Remember(std::uint32_t color, std::uint16_t number) {
         colors_[1] = colors_[0];
         numbers_[1] = numbers_[0];
@@ -144,6 +148,89 @@ std::size_t RunLength(const std::uint8_t* pixels, std::size_t count, std::uint32
     while (length < count && (PixelWord(pixels + 4 * length) & mask) == color) {
         ++length;
     }
+    return length;
+}
+
+// A stretch of pixels that all have one of two masked colours, such as most of an outline: how
+// many pixels it covers (a multiple of 8) and how many of them have the first colour. Eight pixels
+// are checked at once, with no branch at the ends of the runs inside the stretch.
+struct TwoColourStretch {
+    std::size_t Length = 0;
+    std::size_t FirstColour = 0;
+};
+
+#if defined(__SSE2__)
+struct TwoColourMatch {
+    __m128i First;  // lanes of the first colour
+    __m128i Second; // lanes of the second colour
+};
+TwoColourMatch MatchTwoColours(const std::uint8_t* pixels, __m128i masks, __m128i first, __m128i second) {
+    const __m128i words = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels)), masks);
+    return {_mm_cmpeq_epi32(words, first), _mm_cmpeq_epi32(words, second)};
+}
+bool AllMatch(const TwoColourMatch& low, const TwoColourMatch& high) {
+    const __m128i matched =
+        _mm_and_si128(_mm_or_si128(low.First, low.Second), _mm_or_si128(high.First, high.Second));
+    return _mm_movemask_epi8(matched) == 0xFFFF;
+}
+int FirstColourCount(const TwoColourMatch& match) {
+    return std::popcount(static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(match.First))));
+}
+#endif
+
+TwoColourStretch CountTwoColourStretch(const std::uint8_t* pixels, std::size_t count, std::uint32_t first,
+                                       std::uint32_t second, std::uint32_t mask) {
+    TwoColourStretch stretch;
+#if defined(__SSE2__)
+    const __m128i masks = _mm_set1_epi32(static_cast<int>(mask));
+    const __m128i firsts = _mm_set1_epi32(static_cast<int>(first));
+    const __m128i seconds = _mm_set1_epi32(static_cast<int>(second));
+    while (stretch.Length + 8 <= count) {
+        const std::uint8_t* at = pixels + 4 * stretch.Length;
+        const TwoColourMatch low = MatchTwoColours(at, masks, firsts, seconds);
+        const TwoColourMatch high = MatchTwoColours(at + 16, masks, firsts, seconds);
+        if (!AllMatch(low, high)) {
+            break;
+        }
+        stretch.FirstColour += static_cast<std::size_t>(FirstColourCount(low) + FirstColourCount(high));
+        stretch.Length += 8;
+    }
+#else
+    (void)pixels, (void)count, (void)first, (void)second, (void)mask;
+#endif
+    return stretch;
+}
+
+// The same stretch, writing each pixel's index: firstIndex or secondIndex. Returns its length.
+std::size_t WriteTwoColourStretch(const std::uint8_t* pixels, std::size_t count, std::uint32_t first,
+                                  std::uint32_t second, std::uint32_t mask, std::uint8_t firstIndex,
+                                  std::uint8_t secondIndex, std::uint8_t* indices) {
+    std::size_t length = 0;
+#if defined(__SSE2__)
+    const __m128i masks = _mm_set1_epi32(static_cast<int>(mask));
+    const __m128i firsts = _mm_set1_epi32(static_cast<int>(first));
+    const __m128i seconds = _mm_set1_epi32(static_cast<int>(second));
+    const __m128i firstIndices = _mm_set1_epi32(firstIndex);
+    const __m128i secondIndices = _mm_set1_epi32(secondIndex);
+    while (length + 8 <= count) {
+        const std::uint8_t* at = pixels + 4 * length;
+        const TwoColourMatch low = MatchTwoColours(at, masks, firsts, seconds);
+        const TwoColourMatch high = MatchTwoColours(at + 16, masks, firsts, seconds);
+        if (!AllMatch(low, high)) {
+            break;
+        }
+        const __m128i lowIndices =
+            _mm_or_si128(_mm_and_si128(low.First, firstIndices), _mm_and_si128(low.Second, secondIndices));
+        const __m128i highIndices =
+            _mm_or_si128(_mm_and_si128(high.First, firstIndices), _mm_and_si128(high.Second, secondIndices));
+        const __m128i words = _mm_packs_epi32(lowIndices, highIndices);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(indices + length), _mm_packus_epi16(words, words));
+        length += 8;
+    }
+#else
+    (void)pixels, (void)count, (void)first, (void)second, (void)mask, (void)firstIndex, (void)secondIndex,
+        (void)indices;
+#endif
     return length;
 }
 
@@ -316,7 +403,8 @@ bool FillHistogram(ColorHistogram& histogram, const Image32& picture) {
                 const std::uint32_t color = PixelWord(pixels + 4 * at) & mask;
                 const std::size_t run = RunLength(pixels + 4 * at, count - at, color, mask);
                 std::uint16_t number = recent.Find(color);
-                if (number == EmptySlot) {
+                const bool recentColour = number != EmptySlot;
+                if (!recentColour) {
                     number = FindOrAddEntry(histogram, cache, color);
                     if (number == EmptySlot) {
                         return false;
@@ -326,6 +414,16 @@ bool FillHistogram(ColorHistogram& histogram, const Image32& picture) {
                 histogram.Entries[number].PixelCount += static_cast<std::int32_t>(run);
                 at += run;
                 ++changes;
+                // Back to one of the last two colours: the picture may go on in just these two.
+                if (recentColour && recent.HoldsTwo()) {
+                    const TwoColourStretch stretch = CountTwoColourStretch(
+                        pixels + 4 * at, count - at, recent.Color(0), recent.Color(1), mask);
+                    histogram.Entries[recent.Number(0)].PixelCount +=
+                        static_cast<std::int32_t>(stretch.FirstColour);
+                    histogram.Entries[recent.Number(1)].PixelCount +=
+                        static_cast<std::int32_t>(stretch.Length - stretch.FirstColour);
+                    at += stretch.Length;
+                }
             }
         }
         shortRuns = changes > ShortRunChanges;
@@ -399,13 +497,20 @@ void WriteIndexRows(const ColorHistogram& histogram, const Image32& picture,
                     const std::uint32_t color = PixelWord(pixels + 4 * x) & mask;
                     const std::size_t run = RunLength(pixels + 4 * x, width - x, color, mask);
                     std::uint16_t number = recent.Find(color);
-                    if (number == EmptySlot) {
+                    const bool recentColour = number != EmptySlot;
+                    if (!recentColour) {
                         number = FindEntry(histogram, cache, color);
                         recent.Remember(color, number);
                     }
                     std::memset(indices + x, histogram.Entries[number].PaletteIndex, run);
                     x += run;
                     ++changes;
+                    if (recentColour && recent.HoldsTwo()) {
+                        x += WriteTwoColourStretch(
+                            pixels + 4 * x, width - x, recent.Color(0), recent.Color(1), mask,
+                            histogram.Entries[recent.Number(0)].PaletteIndex,
+                            histogram.Entries[recent.Number(1)].PaletteIndex, indices + x);
+                    }
                 }
             }
             shortRuns = changes > ShortRunChanges;

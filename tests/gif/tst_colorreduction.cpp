@@ -210,6 +210,22 @@ void CompareWithReference(const Image32& picture, const Bytes& stream, const Ref
     }
 }
 
+// Colours on an even ramp changing at random for `stretch` pixels, then as many pixels in runs of
+// 37 of the ramp's first two colours, and so on.
+Image32 RampStretchesPicture(int width, int height, int rampColours, int stretch) {
+    Random random(static_cast<std::uint32_t>(rampColours + stretch));
+    std::vector<Rgb> scan;
+    for (int at = 0; at < width * height; ++at) {
+        const int i = (at / stretch) % 2 == 0
+                          ? static_cast<int>(random.Next() % static_cast<std::uint32_t>(rampColours))
+                          : (at / 37) % 2;
+        scan.push_back(Rgb{static_cast<std::uint8_t>(i % 256),
+                           static_cast<std::uint8_t>(255 - i / 256 * 16 - i % 16),
+                           static_cast<std::uint8_t>(i * 7 % 256)});
+    }
+    return PictureFromScan(width, height, scan);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Rgb)
@@ -237,6 +253,8 @@ private slots:
     void runsMatchPlainModel();
     void rampColoursAndChangingRunsMatchPlainModel_data();
     void rampColoursAndChangingRunsMatchPlainModel();
+    void histogramCountsEveryPixel_data();
+    void histogramCountsEveryPixel();
     void bisectedWideningMatchesWideningOneByOne_data();
     void bisectedWideningMatchesWideningOneByOne();
     void deterministic();
@@ -542,18 +560,49 @@ void TestColorReduction::rampColoursAndChangingRunsMatchPlainModel() {
     QFETCH(int, height);
     QFETCH(int, rampColours);
     QFETCH(int, stretch);
-    Random random(static_cast<std::uint32_t>(rampColours + stretch));
-    std::vector<Rgb> scan;
-    for (int at = 0; at < width * height; ++at) {
-        const int i = (at / stretch) % 2 == 0
-                          ? static_cast<int>(random.Next() % static_cast<std::uint32_t>(rampColours))
-                          : (at / 37) % 2;
-        scan.push_back(Rgb{static_cast<std::uint8_t>(i % 256),
-                           static_cast<std::uint8_t>(255 - i / 256 * 16 - i % 16),
-                           static_cast<std::uint8_t>(i * 7 % 256)});
-    }
-    const Image32 picture = PictureFromScan(width, height, scan);
+    const Image32 picture = RampStretchesPicture(width, height, rampColours, stretch);
     CompareWithReference(picture, BitmapToIndexedStream(picture), ReduceReference(picture));
+}
+
+// The counts themselves, against a plain count in scan order: with two colours or an uneven
+// spread a miscount need not change the palette order, so the stream alone could hide it.
+void TestColorReduction::histogramCountsEveryPixel_data() {
+    QTest::addColumn<int>("kind"); // 0: runs picture, 1: ramp stretches
+    QTest::addColumn<int>("colors");
+    QTest::addColumn<int>("meanRun"); // or the stretch
+    QTest::newRow("outline, two colours") << 0 << 2 << 20;
+    QTest::newRow("outline, short runs") << 0 << 2 << 2;
+    QTest::newRow("a few colours") << 0 << 5 << 6;
+    QTest::newRow("ramp stretches") << 1 << 2049 << 1000;
+    QTest::newRow("short ramp stretches") << 1 << 300 << 7;
+}
+
+void TestColorReduction::histogramCountsEveryPixel() {
+    QFETCH(int, kind);
+    QFETCH(int, colors);
+    QFETCH(int, meanRun);
+    const int width = 355;
+    const int height = 265;
+    const Image32 picture = kind == 0 ? RunsPicture(width, height, colors, meanRun, 11)
+                                      : RampStretchesPicture(width, height, colors, meanRun);
+    std::vector<Rgb> order;
+    std::map<Rgb, int> counts;
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x) {
+            const Rgb color = ColorAt(picture, x, y);
+            if (counts[color]++ == 0) {
+                order.push_back(color);
+            }
+        }
+    }
+    auto histogram = std::make_unique<ColorHistogram>();
+    QVERIFY(FillHistogram(*histogram, picture));
+    QCOMPARE(histogram->EntryCount, static_cast<int>(order.size()));
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        const HistogramEntry& entry = histogram->Entries[n];
+        QCOMPARE((Rgb{entry.Red, entry.Green, entry.Blue}), order[n]);
+        QCOMPARE(entry.PixelCount, counts[order[n]]);
+    }
 }
 
 void TestColorReduction::bisectedWideningMatchesWideningOneByOne_data() {
