@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <numeric>
 #include <stdexcept>
@@ -434,17 +435,24 @@ bool FillHistogram(ColorHistogram& histogram, const Image32& picture) {
 void ChoosePopularColors(ColorHistogram& histogram, Palette palette) {
     const auto entries = std::span(histogram.Entries).first(static_cast<std::size_t>(histogram.EntryCount));
     // Most pixels first; among equal counts the lowest entry number, i.e. the colour first seen.
-    std::vector<std::uint16_t> order(entries.size());
-    std::iota(order.begin(), order.end(), std::uint16_t{0});
-    const std::size_t chosen = std::min<std::size_t>(256, order.size());
-    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(chosen), order.end(),
-                      [&entries](std::uint16_t a, std::uint16_t b) {
-                          const std::int32_t countA = entries[a].PixelCount;
-                          const std::int32_t countB = entries[b].PixelCount;
-                          return countA != countB ? countA > countB : a < b;
-                      });
+    // Both go into one key, fewer pixels and then a higher number giving a larger key, so that
+    // plain integers are sorted; the keys are all different, so the order is the same whatever
+    // the sorting method.
+    std::vector<std::uint64_t> keys(entries.size());
+    for (std::size_t number = 0; number < entries.size(); ++number) {
+        const auto fewer =
+            static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max() - entries[number].PixelCount);
+        keys[number] = static_cast<std::uint64_t>(fewer) << 16 | number;
+    }
+    const std::size_t chosen = std::min<std::size_t>(256, keys.size());
+    const auto chosenEnd = keys.begin() + static_cast<std::ptrdiff_t>(chosen);
+    if (chosen < keys.size()) {
+        std::nth_element(keys.begin(), chosenEnd, keys.end());
+    }
+    std::sort(keys.begin(), chosenEnd);
+    const auto numberOf = [&keys](std::size_t index) { return static_cast<std::uint16_t>(keys[index]); };
     for (std::size_t index = 0; index < chosen; ++index) {
-        HistogramEntry& entry = entries[order[index]];
+        HistogramEntry& entry = entries[numberOf(index)];
         entry.PaletteIndex = static_cast<std::uint8_t>(index);
         entry.PixelCount = 0;
         palette[index * 4] = entry.Blue;
@@ -459,7 +467,7 @@ void ChoosePopularColors(ColorHistogram& histogram, Palette palette) {
         palette[index * 4 + 3] = 0;
     }
     // Colours left without an entry of their own take the nearest one, searched once per colour.
-    if (order.size() > chosen) {
+    if (keys.size() > chosen) {
         const PlanarPalette planar(palette);
         for (HistogramEntry& entry : entries) {
             if (entry.PixelCount > 0) {
