@@ -54,9 +54,11 @@ private:
 
 // Continuations of every code, consulted before the dictionary: one place for pixels with an even
 // value and one for odd ones, so that in a two-colour picture, such as an outline, every lookup is
-// one load from a small array, with no compare on the way to the next lookup. It only repeats pairs
-// the dictionary holds, so the output is the same. A code's places are emptied when the code is
-// assigned, and the single-pixel codes' places at every reset.
+// one load from a small array, with no compare on the way to the next lookup. A pair goes to the
+// dictionary only when its place is already taken, and the place is then marked crowded, so a
+// pair missing from an uncrowded place is not in the string table at all and the dictionary is
+// not asked. A code's places are emptied when the code is assigned, and the single-pixel codes'
+// places at every reset.
 class ChildCache {
 public:
     static constexpr std::uint32_t Absent = 0; // no such pair in the dictionary
@@ -76,15 +78,17 @@ public:
         }
         return (tag & Crowded) != 0 ? Unknown : Absent;
     }
-    void Add(std::uint16_t prefix, std::uint8_t pixel, std::uint16_t code) {
+    // Takes a new pair; false when its place is taken, and then the pair belongs in the dictionary.
+    bool Add(std::uint16_t prefix, std::uint8_t pixel, std::uint16_t code) {
         Children& children = children_[prefix];
         const std::size_t place = pixel & 1u;
         if (children.Tag[place] == 0) {
             children.Tag[place] = TagOf(pixel);
             children.Code[place] = code;
-        } else {
-            children.Tag[place] = static_cast<std::uint16_t>(children.Tag[place] | Crowded);
+            return true;
         }
+        children.Tag[place] = static_cast<std::uint16_t>(children.Tag[place] | Crowded);
+        return false;
     }
 
 private:
@@ -172,10 +176,13 @@ public:
                 code = static_cast<std::uint16_t>(cached);
                 continue;
             }
-            const std::size_t slot = dictionary_.Find(code, next);
-            if (dictionary_.Holds(slot)) {
-                code = dictionary_.CodeAt(slot);
-                continue;
+            std::size_t slot = NoSlot;
+            if (cached == ChildCache::Unknown) {
+                slot = dictionary_.Find(code, next);
+                if (dictionary_.Holds(slot)) {
+                    code = dictionary_.CodeAt(slot);
+                    continue;
+                }
             }
             pending = AddString(slot, code, next);
             code = next;
@@ -193,13 +200,17 @@ public:
     }
 
 private:
-    // The string `code` followed by pixel is new: send the string and give the pair a code. False
-    // when the table filled up and was reset, so that no string is pending.
+    static constexpr std::size_t NoSlot = DictionarySlots;
+
+    // The string `code` followed by pixel is new: send the string and give the pair a code; slot is
+    // the pair's empty dictionary slot if it was looked up, else NoSlot. False when the table
+    // filled up and was reset, so that no string is pending.
     bool AddString(std::size_t slot, std::uint16_t code, std::uint8_t pixel) {
         writer_.Put(code, codeWidth_);
         const auto added = static_cast<std::uint16_t>(++lastCode_);
-        dictionary_.Enter(slot, code, pixel, added);
-        children_.Add(code, pixel, added);
+        if (!children_.Add(code, pixel, added)) {
+            dictionary_.Enter(slot != NoSlot ? slot : dictionary_.Find(code, pixel), code, pixel, added);
+        }
         children_.Forget(added);
         if (lastCode_ >= widthLimit_) {
             widthLimit_ *= 2;
