@@ -93,36 +93,35 @@ private:
     std::array<std::uint16_t, 2> numbers_{EmptySlot, EmptySlot};
 };
 
-// Entry numbers of recently met colours in front of the colour table, placed by a hash of the
-// masked colour. A place may hold the number of another colour that shares it, so every hit is
-// checked against the entry itself; the table is asked only on a miss, and it returns the same
-// entry, so the counts and the numbering stay as the table alone would give them.
+// Entry numbers of the colours met in one pass, in front of the colour table, placed by a hash of
+// the masked colour. A place keeps the colour with its number, so a colour sharing the place with
+// another is told apart without reading the entry; the table is asked only on a miss, and it
+// returns the same entry, so the counts and the numbering stay as the table alone would give them.
+// Entries never move while a pass runs, so a remembered number stays right.
 class EntryCache {
 public:
-    EntryCache() { numbers_.fill(EmptySlot); }
+    EntryCache() { places_.fill(Vacant); }
 
     // The entry number of the masked colour, or EmptySlot.
-    std::uint16_t Find(const ColorHistogram& histogram, std::uint32_t color) const {
-        const std::uint16_t number = numbers_[PlaceOf(color)];
-        if (number < histogram.EntryCount && ColorOf(histogram.Entries[number]) == color) {
-            return number;
-        }
-        return EmptySlot;
+    std::uint16_t Find(std::uint32_t color) const {
+        const std::uint64_t place = places_[PlaceOf(color)];
+        return static_cast<std::uint32_t>(place) == color ? static_cast<std::uint16_t>(place >> 32)
+                                                          : EmptySlot;
     }
-    void Remember(std::uint32_t color, std::uint16_t number) { numbers_[PlaceOf(color)] = number; }
+    void Remember(std::uint32_t color, std::uint16_t number) {
+        places_[PlaceOf(color)] = std::uint64_t{number} << 32 | color;
+    }
 
 private:
     static constexpr int PlaceBits = 12;
+    // A masked colour never has the unused byte set, so this matches nothing.
+    static constexpr std::uint64_t Vacant = ~std::uint64_t{0};
     // The top bits of a 64-bit product: colours on an even ramp, common in pictures, spread over
     // the places, where the top bits of a 32-bit product gathered some of them in the same places.
     static std::size_t PlaceOf(std::uint32_t color) {
         return static_cast<std::size_t>((std::uint64_t{color} * 0x9E3779B97F4A7C15u) >> (64 - PlaceBits));
     }
-    static std::uint32_t ColorOf(const HistogramEntry& entry) {
-        return static_cast<std::uint32_t>(entry.Red) << 16 | static_cast<std::uint32_t>(entry.Green) << 8 |
-               entry.Blue;
-    }
-    std::array<std::uint16_t, std::size_t{1} << PlaceBits> numbers_;
+    std::array<std::uint64_t, std::size_t{1} << PlaceBits> places_;
 };
 
 // How many of the count pixels from `pixels` on have the masked colour `color`; the first one has
@@ -355,7 +354,7 @@ constexpr std::size_t ShortRunChanges = ChunkLength / 2;
 // The entry number of the masked colour, a new entry if the colour is new; EmptySlot when the
 // table is full. The table is asked only when the cache misses.
 std::uint16_t FindOrAddEntry(ColorHistogram& histogram, EntryCache& cache, std::uint32_t color) {
-    const std::uint16_t number = cache.Find(histogram, color);
+    const std::uint16_t number = cache.Find(color);
     return number != EmptySlot ? number : AddOrFindInTable(histogram, cache, color);
 }
 
@@ -368,7 +367,7 @@ std::uint16_t FindOrAddEntry(ColorHistogram& histogram, EntryCache& cache, std::
     return number;
 }
 std::uint16_t FindEntry(const ColorHistogram& histogram, EntryCache& cache, std::uint32_t color) {
-    const std::uint16_t number = cache.Find(histogram, color);
+    const std::uint16_t number = cache.Find(color);
     return number != EmptySlot ? number : FindInTable(histogram, cache, color);
 }
 
