@@ -27,7 +27,7 @@ ensure_packages() {
     fi
     echo "Installing: ${missing[*]}"
     "${runner[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq </dev/null
-    "${runner[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    "${runner[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
         "${missing[@]}" </dev/null
 }
 
