@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "ProgramDriving.h"
 #include "app/OutForm.h"
 #include "app/OutLayout.h"
 #include "game/GameFolder.h"
@@ -111,9 +112,7 @@ private:
     void startProgram();
     QPushButton* button(const char* name) const { return form_->findChild<QPushButton*>(name); }
     QProgressBar* gauge() const { return form_->findChild<QProgressBar*>("Gauge1"); }
-    QAction* fileItem(const char* name) const {
-        return form_->findChild<QMenu*>("File1")->findChild<QAction*>(name);
-    }
+    QAction* fileItem(const char* name) const { return FileItem(*form_, name); }
     void load(const QString& file);
     void run() { button("Button1")->click(); }
     // Runs action once from inside the pipeline's event pump, when the gauge first reaches progress.
@@ -148,15 +147,11 @@ void MainWindowTest::cleanup() {
 }
 
 void MainWindowTest::startProgram() {
-    form_ = std::make_unique<TOutForm>(game_->path(), *interaction_);
-    form_->show();
-    // The start-up check runs from the event queue once the window is shown.
-    QCoreApplication::sendPostedEvents(form_.get(), QEvent::MetaCall);
+    form_ = StartProgram(game_->path(), *interaction_);
 }
 
 void MainWindowTest::load(const QString& file) {
-    interaction_->openFileAnswers.push_back(file);
-    fileItem("Load1")->trigger();
+    LoadThroughMenu(*form_, *interaction_, file);
 }
 
 void MainWindowTest::duringRun(int progress, std::function<void()> action) {

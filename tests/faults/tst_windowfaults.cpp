@@ -5,6 +5,7 @@
 // succeeds once the fault is gone.
 #include "app/AppFixture.h"
 #include "app/OutForm.h"
+#include "app/ProgramDriving.h"
 #include "game/GameFolder.h"
 #include "gif/GifTestSupport.h"
 #include "settings/OutlineSettings.h"
@@ -74,18 +75,9 @@ private slots:
     void unwritableSettingsKeepTheOptionsOpen();
 
 private:
-    void startProgram() {
-        form_ = std::make_unique<TOutForm>(game_->path(), *interaction_);
-        form_->show();
-        QCoreApplication::sendPostedEvents(form_.get(), QEvent::MetaCall); // the start-up check
-    }
-    QAction* fileItem(const char* name) const {
-        return form_->findChild<QMenu*>("File1")->findChild<QAction*>(name);
-    }
-    void load(const QString& file) {
-        interaction_->openFileAnswers.push_back(file);
-        fileItem("Load1")->trigger();
-    }
+    void startProgram() { form_ = StartProgram(game_->path(), *interaction_); }
+    QAction* fileItem(const char* name) const { return FileItem(*form_, name); }
+    void load(const QString& file) { LoadThroughMenu(*form_, *interaction_, file); }
     void makeResult() {
         load(game_->writePicture("a.bmp", {355, 265}, QColor(30, 120, 200)));
         form_->findChild<QPushButton*>("Button1")->click();
