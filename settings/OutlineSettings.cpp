@@ -15,6 +15,11 @@ void InitDefaultSettings(OutlineSettings& defaultSettings) {
     defaultSettings.MakeSmoothing = false;
     defaultSettings.Converting = 2;
     defaultSettings.Loading = 0;
+    defaultSettings.MinPatch = 0;
+    defaultSettings.LineWidth = 1;
+    defaultSettings.SealCorners = false;
+    defaultSettings.Outline = 0;
+    defaultSettings.CloseGaps = 15;
 }
 
 } // namespace edgewise

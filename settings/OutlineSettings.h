@@ -9,13 +9,21 @@ namespace edgewise {
 struct OutlineSettings {
     static constexpr int FilterSize = 5;
 
-    std::int32_t Loading = 0;    // 0 = cut, anything else = stretch
+    // 0 = cut, 1 = stretch, 2 = fit, 3 = fill; a stored value outside those reads as stretch.
+    std::int32_t Loading = 0;
     bool MakeSmoothing = false;  // posterise and filter the smoothed picture
     std::int32_t Converting = 0; // posterisation levels per channel
     // Filter[x][y], x and y from 1 to 5, stored x outer, y inner.
     std::array<std::int32_t, FilterSize * FilterSize> Filter{};
     std::int32_t Scale = 0;
     std::int32_t Offset = 0;
+
+    // Later passes; their built-in values leave the outline exactly as the filter alone makes it.
+    std::int32_t MinPatch = 0;  // posterised patches under this many pixels merge away; 0 = off
+    std::int32_t LineWidth = 1; // 1, 2 or 3 pixels of black after the threshold
+    bool SealCorners = false;   // blacken diagonal-only contacts between white areas
+    std::int32_t Outline = 0;   // 0 = the filter pipeline, 1 = clean lines
+    std::int32_t CloseGaps = 15; // clean lines: longest bridge across a gap, in pixels
 
     // x is the kernel column (1 = leftmost), y the kernel row (1 = top).
     static constexpr int filterIndex(int x, int y) { return (x - 1) * FilterSize + (y - 1); }
@@ -26,7 +34,7 @@ struct OutlineSettings {
 };
 
 // Fills the built-in values: 0 on the outer ring, -5 on the inner ring, 100 at the centre,
-// Scale 1, Offset 300, no smoothing, 2 levels, cut.
+// Scale 1, Offset 300, no smoothing, 2 levels, cut, and the later passes off.
 void InitDefaultSettings(OutlineSettings& defaultSettings);
 
 } // namespace edgewise
