@@ -35,7 +35,8 @@ bool PairExists(const std::filesystem::path& programDir, std::int32_t number) {
            GameFileExists(SmallPicturePath(programDir, number));
 }
 
-// Complete pairs numbered from 0; the count stops at the first incomplete pair.
+} // namespace
+
 std::int32_t CountPicturePairs(const std::filesystem::path& programDir) {
     std::int32_t count = 0;
     while (count < std::numeric_limits<std::int32_t>::max() && PairExists(programDir, count)) {
@@ -43,8 +44,6 @@ std::int32_t CountPicturePairs(const std::filesystem::path& programDir) {
     }
     return count;
 }
-
-} // namespace
 
 std::string ZeroPad(std::int32_t number, int width) {
     std::string text = std::to_string(number);
