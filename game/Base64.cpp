@@ -14,8 +14,8 @@ void AppendBase64(std::string& text, std::span<const std::uint8_t> bytes) {
     text.reserve(text.size() + (bytes.size() + 2) / 3 * 4);
     std::size_t index = 0;
     for (; index + 3 <= bytes.size(); index += 3) {
-        const std::uint32_t group = (std::uint32_t{bytes[index]} << 16) |
-                                    (std::uint32_t{bytes[index + 1]} << 8) | bytes[index + 2];
+        const std::uint32_t group =
+            (std::uint32_t{bytes[index]} << 16) | (std::uint32_t{bytes[index + 1]} << 8) | bytes[index + 2];
         text += Alphabet[(group >> 18) & 63];
         text += Alphabet[(group >> 12) & 63];
         text += Alphabet[(group >> 6) & 63];

@@ -61,7 +61,8 @@ std::vector<PlayerPicture> ReadPlayerPictures(const std::filesystem::path& progr
     std::vector<PlayerPicture> pictures;
     pictures.reserve(static_cast<std::size_t>(count));
     for (std::int32_t number = 0; number < count; ++number) {
-        pictures.push_back({ZeroPad(number, PictureNumberWidth), ReadWholeFile(OutlinePicturePath(programDir, number)),
+        pictures.push_back({ZeroPad(number, PictureNumberWidth),
+                            ReadWholeFile(OutlinePicturePath(programDir, number)),
                             ReadWholeFile(SmallPicturePath(programDir, number))});
     }
     return pictures;

@@ -1,8 +1,8 @@
 // Writes pair NUMBER into IMAGES_FOLDER: an outline whose only line is a one-pixel staircase from the
 // top-left corner down to the right (x == y), which closes the area below it only for a fill that
 // does not pass between diagonal neighbours; and a plain small picture.
-#include "gif/RxGIF.h"
 #include "game/GameFolder.h"
+#include "gif/RxGIF.h"
 #include "imaging/Image32.h"
 
 #include <exception>
