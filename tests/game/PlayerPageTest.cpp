@@ -1,10 +1,10 @@
 // The colouring page's writer: which pairs it carries, that it changes nothing but play.html, and what
 // it says when it cannot write. The page itself is played in a browser by tests/browser.
-#include "game/Base64.h"
-#include "game/GameFolder.h"
 #include "game/PlayerPage.h"
 
 #include "Unprivileged.h"
+#include "game/Base64.h"
+#include "game/GameFolder.h"
 
 #include <QByteArray>
 #include <QRegularExpression>
@@ -62,13 +62,14 @@ void WritePicture(const fs::path& dir, const std::string& name) {
 
 // The pairs a page carries, in order: number, outline bytes, small picture bytes.
 QList<QStringList> CarriedPairs(const std::string& page) {
-    static const QRegularExpression entry(
-        QStringLiteral("\\[\"([0-9]+)\",\"data:image/gif;base64,([^\"]*)\",\"data:image/gif;base64,([^\"]*)\"\\]"));
+    static const QRegularExpression entry(QStringLiteral(
+        "\\[\"([0-9]+)\",\"data:image/gif;base64,([^\"]*)\",\"data:image/gif;base64,([^\"]*)\"\\]"));
     QList<QStringList> pairs;
     auto matches = entry.globalMatch(QString::fromStdString(page));
     while (matches.hasNext()) {
         const QRegularExpressionMatch match = matches.next();
-        pairs.append({match.captured(1), QString::fromLatin1(QByteArray::fromBase64(match.captured(2).toLatin1())),
+        pairs.append({match.captured(1),
+                      QString::fromLatin1(QByteArray::fromBase64(match.captured(2).toLatin1())),
                       QString::fromLatin1(QByteArray::fromBase64(match.captured(3).toLatin1()))});
     }
     return pairs;
@@ -111,8 +112,9 @@ private slots:
         QTemporaryDir dir;
         const fs::path game = dir.path().toStdString();
         WriteBytes(game / "dabbly!.html", "the game's page");
-        for (const char* name : {"l_img000.gif", "s_img000.gif", "l_img001.gif", "s_img001.gif", "l_img002.gif",
-                                 "s_img002.gif", "l_img003.gif", "l_img004.gif", "s_img004.gif", "main.gif"}) {
+        for (const char* name :
+             {"l_img000.gif", "s_img000.gif", "l_img001.gif", "s_img001.gif", "l_img002.gif", "s_img002.gif",
+              "l_img003.gif", "l_img004.gif", "s_img004.gif", "main.gif"}) {
             WritePicture(game, name);
         }
         auto expected = Snapshot(game);
@@ -164,7 +166,8 @@ private slots:
                          WritePlayerPage(game);
                          QFAIL("the page was written into a read-only folder");
                      } catch (const std::runtime_error& error) {
-                         QCOMPARE(std::string(error.what()), "Cannot create file " + (game / "play.html").string());
+                         QCOMPARE(std::string(error.what()),
+                                  "Cannot create file " + (game / "play.html").string());
                      }
                  }),
                  0);

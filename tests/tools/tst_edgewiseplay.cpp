@@ -53,8 +53,10 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("error");
-        QTest::newRow("help") << QStringList{"--help"} << 0 << "usage: edgewise-play GAME_FOLDER" << "";
-        QTest::newRow("no folder") << QStringList{} << 2 << "" << "usage: edgewise-play GAME_FOLDER";
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "usage: edgewise-play GAME_FOLDER"
+                              << "";
+        QTest::newRow("no folder") << QStringList{} << 2 << ""
+                                   << "usage: edgewise-play GAME_FOLDER";
         QTest::newRow("missing folder") << QStringList{"/nonexistent-game"} << 1 << ""
                                         << "edgewise-play: Cannot create file /nonexistent-game/play.html";
     }
