@@ -104,8 +104,9 @@ private slots:
         const BlockCheck check = CheckOutlineBlocks(page, outline);
         QVERIFY2(check.problem.isEmpty(), qPrintable(check.problem));
         const QRect& target = check.target;
-        QVERIFY(qAbs(target.left() - (page.width() - 1 - target.right())) <= 2);
-        QVERIFY(qAbs(target.top() - (page.height() - 1 - target.bottom())) <= 2);
+        // Centred to within the rounding of the margins and of the page to whole pixels (0.2 mm).
+        QVERIFY(qAbs(target.left() - (page.width() - 1 - target.right())) <= 4);
+        QVERIFY(qAbs(target.top() - (page.height() - 1 - target.bottom())) <= 4);
         // One more pixel per block would not fit even inside margins of 10 mm.
         const int margins = 2 * qRound(10.0 / 25.4 * PdfResolution);
         QVERIFY((check.scale + 1) * outline.width() > page.width() - margins ||

@@ -68,11 +68,11 @@ struct BlockCheck {
     QRect target;
 };
 
-// The picture must have black pixels in its top-left and bottom-right corners, so that the page's
-// dark area is the whole picture. Every picture pixel must be a scale x scale block of its own colour
-// (black or white) and everything around the picture white. The page's corner lies at a fraction of
-// a point, so the renderer may shift edges by up to one pixel: the dark area may be one pixel wider
-// and higher than the blocks, and each block is checked inside its one-pixel rim.
+// The dark pixels of the picture, and those of the page, fix where the picture's blocks lie. Every
+// picture pixel must be a scale x scale block of its own colour (black or white) and everything
+// around the picture white. The page's corner lies at a fraction of a point, so the renderer may
+// shift edges by up to one pixel: the dark area may be one pixel wider and higher than its blocks,
+// and each block is checked inside its one-pixel rim.
 inline BlockCheck CheckOutlineBlocks(const QImage& page, const Image32& picture) {
     BlockCheck check;
     QRect dark;
@@ -84,25 +84,35 @@ inline BlockCheck CheckOutlineBlocks(const QImage& page, const Image32& picture)
             }
         }
     }
-    check.target = dark;
-    check.scale = dark.width() / picture.width();
-    const int extraWidth = dark.width() - check.scale * picture.width();
-    const int extraHeight = dark.height() - check.scale * picture.height();
+    QRect pictureDark;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.red(x, y) == 0) {
+                pictureDark |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    check.scale = pictureDark.isEmpty() ? 0 : dark.width() / pictureDark.width();
+    const int extraWidth = dark.width() - check.scale * pictureDark.width();
+    const int extraHeight = dark.height() - check.scale * pictureDark.height();
     if (check.scale < 3 || extraWidth > 1 || extraHeight < 0 || extraHeight > 1) {
-        check.problem = QStringLiteral("the dark area %1 x %2 is no whole multiple of the picture")
+        check.problem = QStringLiteral("the dark area %1 x %2 is no whole multiple of the picture's")
                             .arg(dark.width())
                             .arg(dark.height());
         return check;
     }
+    check.target = QRect(dark.topLeft() - pictureDark.topLeft() * check.scale,
+                         QSize(picture.width(), picture.height()) * check.scale);
+    const QRect& target = check.target;
     for (int y = 0; y < page.height(); ++y) {
         const uchar* row = page.constScanLine(y);
         for (int x = 0; x < page.width(); ++x) {
             int expected = 255;
-            if (dark.contains(x, y)) {
-                const int px = std::min((x - dark.left()) / check.scale, picture.width() - 1);
-                const int py = std::min((y - dark.top()) / check.scale, picture.height() - 1);
-                const int inX = x - dark.left() - px * check.scale;
-                const int inY = y - dark.top() - py * check.scale;
+            if (target.adjusted(0, 0, 1, 1).contains(x, y)) {
+                const int px = std::min((x - target.left()) / check.scale, picture.width() - 1);
+                const int py = std::min((y - target.top()) / check.scale, picture.height() - 1);
+                const int inX = x - target.left() - px * check.scale;
+                const int inY = y - target.top() - py * check.scale;
                 if (inX < 1 || inY < 1 || inX >= check.scale - 1 || inY >= check.scale - 1) {
                     continue; // the rim, where a shifted edge may fall
                 }
