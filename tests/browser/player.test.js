@@ -2,9 +2,11 @@
 // outline fills the view at a whole-number zoom, a click fills exactly the 4-connected area under it
 // (the expected area is computed here from the GIF, decoded by the browser apart from the player),
 // undo and "start again" restore the page, a click on a line changes nothing, #N opens pair N, a tap
-// fills as a click does, and "save picture" downloads the page as a PNG.
+// fills as a click does (in Chromium), and "save picture" downloads the page as a PNG.
 //
 // usage: node player.test.js GAME_FOLDER PROFILE_FOLDER DOWNLOAD_FOLDER
+// EDGEWISE_BROWSER=firefox plays it in Firefox (EDGEWISE_FIREFOX, default /usr/bin/firefox-esr)
+// instead of Chromium (EDGEWISE_CHROMIUM, default /usr/bin/chromium).
 "use strict";
 
 const assert = require("node:assert/strict");
@@ -16,6 +18,7 @@ const [gameFolder, profileFolder, downloadFolder] = process.argv.slice(2);
 const WIDTH = 355;
 const HEIGHT = 265;
 const playerUrl = "file://" + path.join(gameFolder, "play.html");
+const firefox = process.env.EDGEWISE_BROWSER === "firefox";
 
 // Pixels as one RGBA number each (R in the low byte), from the base64 of the bytes.
 function pixelsFrom(base64) {
@@ -147,13 +150,27 @@ async function clickPixel(page, shown, index) {
   await page.mouse.click(point.x, point.y);
 }
 
+// A fresh load of play.html#N, as from a bookmark.
 async function openAt(page, hash, number) {
+  await page.goto("about:blank");
   await page.goto(playerUrl + hash);
   await page.waitForSelector(`body[data-state="colouring"][data-pair="${number}"]`);
 }
 
 async function main() {
-  const browser = await puppeteer.launch({
+  fs.mkdirSync(downloadFolder, { recursive: true });
+  const browser = await puppeteer.launch(firefox ? {
+    browser: "firefox",
+    executablePath: process.env.EDGEWISE_FIREFOX || "/usr/bin/firefox-esr",
+    headless: true,
+    userDataDir: profileFolder,
+    extraPrefsFirefox: {
+      "browser.download.folderList": 2,
+      "browser.download.dir": downloadFolder,
+      "browser.download.useDownloadDir": true,
+      "browser.download.always_ask_before_handling_new_types": false,
+    },
+  } : {
     executablePath: process.env.EDGEWISE_CHROMIUM || "/usr/bin/chromium",
     headless: true,
     userDataDir: profileFolder,
@@ -217,9 +234,10 @@ async function main() {
                  "start again undone");
 
     // "Save picture" downloads the page as a 355 x 265 PNG named after the pair.
-    fs.mkdirSync(downloadFolder, { recursive: true });
-    const session = await browser.target().createCDPSession();
-    await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloadFolder });
+    if (!firefox) {
+      const session = await browser.target().createCDPSession();
+      await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloadFolder });
+    }
     await page.click("#save");
     const saved = path.join(downloadFolder, "dabbly-001.png");
     for (let tries = 0; tries < 200 && !fs.existsSync(saved); tries++) {
@@ -231,7 +249,8 @@ async function main() {
 
     // play.html#3 opens pair 003 straight away. Its only line is a staircase of diagonal
     // neighbours: a tap below it fills that side alone, never leaking through the diagonal gaps.
-    await page.setViewport({ width: 1100, height: 800, hasTouch: true });
+    // Headless Firefox takes no synthetic touches; there the tap is a click.
+    if (!firefox) await page.setViewport({ width: 1100, height: 800, hasTouch: true });
     await openAt(page, "#3", "003");
     shown = await readPage(page);
     const staircase = await decodeGif(browser, path.join(gameFolder, "images", "l_img003.gif"));
@@ -239,7 +258,7 @@ async function main() {
     const belowArea = area(staircase, below);
     assert.ok(belowArea.size < WIDTH * HEIGHT / 2, "the staircase closes the area below it");
     const point = pointOf(shown, below);
-    await page.touchscreen.tap(point.x, point.y);
+    await (firefox ? page.mouse.click(point.x, point.y) : page.touchscreen.tap(point.x, point.y));
     assertFilled(pixelsFrom((await readPage(page)).pixels), staircase, belowArea, rgba("#ff1a1a"), "tap");
 
     // A number past the last pair shows the chooser.
@@ -253,7 +272,7 @@ async function main() {
 }
 
 main().then(
-  () => console.log("PASS: chooser, fill, undo, start again, line click, #N, tap and save"),
+  () => console.log(`PASS (${firefox ? "Firefox" : "Chromium"}): chooser, fill, undo, start again, line click, #N, tap and save`),
   (error) => {
     console.error("FAIL:", error.message);
     process.exit(1);

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Stages the demo game folder, adds a pair whose only line is a diagonal staircase (003) and a gap
 # (004 lacks its small picture, 005 is complete after it), writes play.html with edgewise-play and
-# plays it from disk in headless Chromium (player.test.js).
+# plays it from disk in headless Chromium, or Firefox with EDGEWISE_BROWSER=firefox (player.test.js).
 #
 # usage: player_in_browser.sh CMAKE STAGE_SCRIPT DEMO_DIR DRAW_SAMPLES EDGEWISE_PAIR EDGEWISE_PLAY DIAGONAL_PAIR
-# Exit status 77 (skipped) when Chromium, node or puppeteer-core is missing; under CI=true that is a
+# Exit status 77 (skipped) when the browser, node or puppeteer-core is missing; under CI=true that is a
 # failure instead.
 set -euo pipefail
 
@@ -24,8 +24,13 @@ missing() {
     exit 77
 }
 
-chromium=${EDGEWISE_CHROMIUM:-/usr/bin/chromium}
-[[ -x $chromium ]] || missing "Chromium is not installed at $chromium (Debian package chromium)"
+if [[ ${EDGEWISE_BROWSER:-chromium} == firefox ]]; then
+    firefox=${EDGEWISE_FIREFOX:-/usr/bin/firefox-esr}
+    [[ -x $firefox ]] || missing "Firefox is not installed at $firefox (Debian package firefox-esr)"
+else
+    chromium=${EDGEWISE_CHROMIUM:-/usr/bin/chromium}
+    [[ -x $chromium ]] || missing "Chromium is not installed at $chromium (Debian package chromium)"
+fi
 command -v node >/dev/null 2>&1 || missing "node is not installed (Debian package nodejs)"
 [[ -f $here/node_modules/puppeteer-core/package.json ]] ||
     missing "puppeteer-core is not installed: run 'npm ci' in $here (scripts/test does)"
@@ -43,5 +48,5 @@ cp "$game/images/s_img001.gif" "$game/images/s_img005.gif"
 "$edgewise_play" "$game" >/dev/null
 
 mkdir -p "$work/profile"
-EDGEWISE_CHROMIUM=$chromium HOME=$work XDG_CONFIG_HOME=$work/.config XDG_CACHE_HOME=$work/.cache \
+HOME=$work XDG_CONFIG_HOME=$work/.config XDG_CACHE_HOME=$work/.cache \
     node "$here/player.test.js" "$game" "$work/profile" "$work/downloads"
