@@ -2,7 +2,7 @@
 // on the disk, as the program does it (temporary file, flush, rename).
 #include "bench/BenchPictures.h"
 #include "game/GameFolder.h"
-#include "gif/FileWriting.h"
+#include "files/SafeReplace.h"
 #include "gif/RxGIF.h"
 #include "imaging/WorkingImages.h"
 

@@ -210,10 +210,8 @@ void TestWindowFaults::failedAddKeepsTheResult() {
     QCOMPARE(form_->state().PictureCount, 3);
     QVERIFY(fileItem("AddtoDabbly1")->isEnabled());
     QVERIFY(form_->state().Images.ResultImage == result);
-    // Nothing empty or partial under a game name: only a complete outline may be there.
-    if (blocked == "images/s_img003.gif") {
-        QVERIFY(IsCompleteGif(outline, 355, 265));
-    } else if (blocked != "images/l_img003.gif") {
+    // Nothing empty or partial under a game name, and no half of the pair either.
+    if (blocked != "images/l_img003.gif") {
         QVERIFY(!QFileInfo::exists(outline));
     }
     QVERIFY(!QFileInfo(small).isFile());
