@@ -356,9 +356,9 @@ void TOutForm::Load1Click() {
 
 void TOutForm::AddtoDabbly1Click() {
     RunGuarded(interaction_, [this] {
-        const AddedPair added = AddPictureToGame(ToPath(state_.ProgramDir), state_.Images.ResultImage,
-                                                 state_.Images.ThumbImage, state_.PictureCount,
-                                                 state_.ResultReady);
+        const AddedPair added =
+            AddPictureToGame(ToPath(state_.ProgramDir), state_.Images.ResultImage, state_.Images.ThumbImage,
+                             state_.PictureCount, state_.ResultReady);
         UpdateMainLayout();
         if (added.NumberMoved) {
             statusBar()->showMessage(QString::fromStdString(NumberMovedMessage(added.Number)));
