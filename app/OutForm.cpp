@@ -362,6 +362,8 @@ void TOutForm::AddtoDabbly1Click() {
         UpdateMainLayout();
         if (added.NumberMoved) {
             statusBar()->showMessage(QString::fromStdString(NumberMovedMessage(added.Number)));
+        } else if (QStatusBar* status = findChild<QStatusBar*>()) {
+            status->clearMessage(); // an earlier notice is about an earlier pair
         }
     });
 }
