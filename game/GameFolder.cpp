@@ -50,8 +50,9 @@ std::int32_t CountPicturePairs(const std::filesystem::path& programDir) {
 
 constexpr const char* IntegerOverflowMessage = "Integer overflow";
 
-// The first pair from number on that is not complete: a complete pair there now was written by
-// another program since this one counted. The count stays below the largest number, as at start-up.
+// The first pair from number on that is not complete. A complete pair is never written over: another
+// program completed it since this one counted, or it followed a gap that the last add closed, and the
+// game shows it now. The count stays below the largest number, as at start-up.
 std::int32_t NextFreeNumber(const std::filesystem::path& programDir, std::int32_t number) {
     while (number < std::numeric_limits<std::int32_t>::max() - 1 && PairExists(programDir, number)) {
         ++number;
