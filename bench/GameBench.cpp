@@ -1,8 +1,8 @@
 // "Add to Dabbly!" end to end: both pictures reduced, compressed and written into a game folder
 // on the disk, as the program does it (folder lock, temporary files, flush, rename).
 #include "bench/BenchPictures.h"
-#include "game/GameFolder.h"
 #include "files/SafeReplace.h"
+#include "game/GameFolder.h"
 #include "gif/RxGIF.h"
 #include "imaging/WorkingImages.h"
 
