@@ -2,8 +2,8 @@
 
 #include "Base64.h"
 #include "GameFolder.h"
+#include "files/SafeReplace.h"
 #include "game/PlayerTemplate.h"
-#include "gif/FileWriting.h"
 
 #include <fstream>
 #include <iterator>
