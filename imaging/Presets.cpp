@@ -1,0 +1,58 @@
+#include "Presets.h"
+
+namespace edgewise {
+
+namespace {
+
+constexpr std::int32_t Fit = 2;
+constexpr std::int32_t Fill = 3;
+
+// Drawings: flat colours and clean edges. The built-in kernel and levels, the whole picture, and the
+// anti-aliasing specks merged away. With this kernel a line is drawn only on a channel's lowest
+// level, so no number of levels outlines a drawing whose every channel is pale; three or four levels
+// made no such drawing come out and cost the others detail, and one level loses every inner line.
+OutlineSettings DrawingSettings() {
+    OutlineSettings settings;
+    InitDefaultSettings(settings);
+    settings.Loading = Fit;
+    settings.Converting = 2;
+    settings.MinPatch = 30;
+    settings.SealCorners = true;
+    return settings;
+}
+
+// Photos: smoothed, two levels, and a kernel that weighs the pixel against all 24 around it, so that
+// texture within a level draws no line; small patches merge so that a child can aim at every area.
+OutlineSettings PhotoSettings() {
+    OutlineSettings settings;
+    InitDefaultSettings(settings);
+    settings.Loading = Fill;
+    settings.MakeSmoothing = true;
+    settings.Converting = 2;
+    settings.Filter.fill(-1);
+    settings.filter(3, 3) = 24;
+    settings.Scale = 1;
+    settings.Offset = 636;
+    settings.MinPatch = 40;
+    settings.LineWidth = 1;
+    settings.SealCorners = true;
+    return settings;
+}
+
+} // namespace
+
+std::optional<Preset> PresetNamed(std::string_view name) {
+    if (name == "drawing") {
+        return Preset::Drawing;
+    }
+    if (name == "photo") {
+        return Preset::Photo;
+    }
+    return std::nullopt;
+}
+
+OutlineSettings PresetSettings(Preset preset) {
+    return preset == Preset::Photo ? PhotoSettings() : DrawingSettings();
+}
+
+} // namespace edgewise
