@@ -371,7 +371,8 @@ void TOutForm::ExitButtonClick() {
 
 void TOutForm::Options1Click() {
     OpenModalDialog<TOptionsForm>(interaction_, state_.Settings, state_.DefaultSettings, state_.Topic,
-                                  state_.ProgramDir, interaction_, this);
+                                  state_.ProgramDir, interaction_, this,
+                                  state_.SourceLoaded ? &state_.Images.SourceImage : nullptr);
 }
 
 void TOutForm::Help2Click() {
