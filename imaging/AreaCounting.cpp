@@ -1,5 +1,6 @@
 #include "AreaCounting.h"
 
+#include <array>
 #include <numeric>
 
 namespace edgewise {
@@ -33,6 +34,29 @@ public:
 private:
     std::vector<std::int32_t> parent_;
 };
+
+// A light colour for area number n: hues spread by the golden angle, a little saturation.
+std::array<std::uint8_t, 3> LightColour(std::int32_t n) {
+    const int hue = static_cast<int>((static_cast<std::int64_t>(n) * 137) % 360);
+    const int sector = hue / 60;
+    const int rise = (hue % 60) * 255 / 60;
+    constexpr int Low = 185; // the least any channel gets
+    const auto mix = [](int level) { return static_cast<std::uint8_t>(Low + level * (255 - Low) / 255); };
+    switch (sector) {
+    case 0:
+        return {mix(255), mix(rise), mix(0)};
+    case 1:
+        return {mix(255 - rise), mix(255), mix(0)};
+    case 2:
+        return {mix(0), mix(255), mix(rise)};
+    case 3:
+        return {mix(0), mix(255 - rise), mix(255)};
+    case 4:
+        return {mix(rise), mix(0), mix(255)};
+    default:
+        return {mix(255), mix(0), mix(255 - rise)};
+    }
+}
 
 } // namespace
 
@@ -104,6 +128,26 @@ PageFigures CountPageAreas(const Image32& outline) {
         }
     }
     return figures;
+}
+
+Image32 TintedAreas(const Image32& outline) {
+    const Components areas = LabelComponents(WhiteMask(outline), outline.width(), outline.height());
+    Image32 tinted = outline;
+    for (int y = 0; y < outline.height(); ++y) {
+        for (int x = 0; x < outline.width(); ++x) {
+            if (!IsWhitePixel(outline, x, y)) {
+                continue;
+            }
+            const std::int32_t area = areas.label[static_cast<std::size_t>(y * outline.width() + x)];
+            if (areas.size[static_cast<std::size_t>(area)] < SmallestAreaToColour) {
+                tinted.setPixel(x, y, 255, 40, 40);
+            } else {
+                const auto colour = LightColour(area);
+                tinted.setPixel(x, y, colour[0], colour[1], colour[2]);
+            }
+        }
+    }
+    return tinted;
 }
 
 } // namespace edgewise

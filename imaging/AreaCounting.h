@@ -37,4 +37,8 @@ struct PageFigures {
 };
 PageFigures CountPageAreas(const Image32& outline);
 
+// The outline with every white area in a light colour of its own and the areas too small to colour
+// in red, so that a leak or a cluttered corner shows at a glance. Black stays black.
+Image32 TintedAreas(const Image32& outline);
+
 } // namespace edgewise

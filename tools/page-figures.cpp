@@ -1,7 +1,9 @@
 // Tells how colourable the pages of some pictures are: for each picture, the white areas too small
 // to aim a fill at, the black specks, the areas to colour and the share of black, with the settings
-// that edgewise-pair's options give. Used to choose the presets on real pictures.
+// that edgewise-pair's options give. Used to choose the presets on real pictures; with --pages-out
+// it also writes each page and its tinted areas.
 
+#include "BitmapWriting.h"
 #include "PairArguments.h"
 #include "imaging/AreaCounting.h"
 #include "imaging/Pipeline.h"
@@ -12,6 +14,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -20,9 +23,12 @@ int main(int argc, char* argv[]) {
     // Options with their values go to edgewise-pair's parser; everything else is a picture.
     std::vector<std::string_view> options;
     std::vector<std::string_view> pictures;
+    std::optional<std::filesystem::path> pagesOut; // --pages-out DIR: NAME-page.bmp and NAME-tint.bmp
     for (int at = 1; at < argc; ++at) {
         const std::string_view argument = argv[at];
-        if (argument.starts_with("--") && at + 1 < argc) {
+        if (argument == "--pages-out" && at + 1 < argc) {
+            pagesOut = std::filesystem::path(argv[++at]);
+        } else if (argument.starts_with("--") && at + 1 < argc) {
             options.push_back(argument);
             options.emplace_back(argv[++at]);
         } else {
@@ -40,6 +46,11 @@ int main(int argc, char* argv[]) {
             LoadSourcePicture(std::filesystem::path(picture), settings.Loading, images.SourceImage, loaded);
             ProcessImage({images.SourceImage, images.ResultImage, images.ThumbImage, ready}, settings, {});
             const PageFigures figures = CountPageAreas(images.ResultImage);
+            if (pagesOut) {
+                const std::string stem = std::filesystem::path(picture).stem().string();
+                WriteBitmapFile24(*pagesOut / (stem + "-page.bmp"), images.ResultImage);
+                WriteBitmapFile24(*pagesOut / (stem + "-tint.bmp"), TintedAreas(images.ResultImage));
+            }
             std::printf("%-28s %6d %6d %6d %6.1f\n", std::filesystem::path(picture).stem().string().c_str(),
                         figures.tooSmall, figures.specks, figures.areasToColour,
                         100.0 * figures.blackPixels / figures.pixels);

@@ -27,27 +27,7 @@ Image32 FromQImage(const QImage& image) {
     return picture;
 }
 
-// Each area a light colour of its own (hues spread by the golden angle), too-small areas red.
-QImage TintedPage(const Image32& page) {
-    const Components areas = LabelComponents(WhiteMask(page), page.width(), page.height());
-    QImage image(page.width(), page.height(), QImage::Format_RGB32);
-    for (int y = 0; y < page.height(); ++y) {
-        for (int x = 0; x < page.width(); ++x) {
-            if (!IsWhitePixel(page, x, y)) {
-                image.setPixel(x, y, qRgb(0, 0, 0));
-                continue;
-            }
-            const auto area = areas.label[static_cast<std::size_t>(y * page.width() + x)];
-            const bool tooSmall = areas.size[static_cast<std::size_t>(area)] < SmallestAreaToColour;
-            const QColor colour =
-                tooSmall ? QColor(255, 40, 40) : QColor::fromHsv((area * 137) % 360, 70, 255);
-            image.setPixel(x, y, colour.rgb());
-        }
-    }
-    return image;
-}
-
-QImage PlainPage(const Image32& page) {
+QImage ToQImage(const Image32& page) {
     QImage image(page.width(), page.height(), QImage::Format_RGB32);
     for (int y = 0; y < page.height(); ++y) {
         for (int x = 0; x < page.width(); ++x) {
@@ -123,7 +103,7 @@ void PagePreview::showPage() {
         view_->clear();
         return;
     }
-    view_->setPixmap(QPixmap::fromImage(tint_->isChecked() ? TintedPage(*page_) : PlainPage(*page_)));
+    view_->setPixmap(QPixmap::fromImage(ToQImage(tint_->isChecked() ? TintedAreas(*page_) : *page_)));
 }
 
 Image32 PagePreview::SamplePicture() {
