@@ -26,6 +26,11 @@ ROWS = [
     ("add_picture", "add_picture/ours/real_time", None, ("us", 3000.0)),
     ("click", "click/ours/real_time", "click/process_image/real_time", ("us", 15000.0)),
     ("startup", "startup", None, ("us", 300000.0)),
+    ("tidy_areas", "page_tidy_areas/ours/min_patch:40", None, ("us", 2000.0)),
+    ("line_width_3", "page_line_width_3/ours", None, None),
+    ("seal_corners", "page_seal_corners/ours", None, None),
+    ("photo_preset", "page_photo_preset/ours", "process_image/ours", None),
+    ("preview_redraw", "page_preview_redraw/ours/real_time", None, ("us", 50000.0)),
 ]
 
 UNIT_TO_US = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}

@@ -1,5 +1,6 @@
 #include "AreaCounting.h"
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 
@@ -61,32 +62,64 @@ std::array<std::uint8_t, 3> LightColour(std::int32_t n) {
 } // namespace
 
 Components LabelComponents(std::span<const std::uint32_t> keys, int width, int height) {
-    const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    DisjointPixels sets(count);
+    // Runs of equal keys along each row, joined with the runs of the row above that they touch and
+    // share their key with: far fewer joins than pixel by pixel.
+    struct Run {
+        std::int32_t start; // index of its first pixel
+        std::int32_t from;  // column of its first pixel
+        std::int32_t to;    // column after its last pixel
+    };
+    std::vector<Run> runs;
+    std::vector<std::size_t> rowRuns(static_cast<std::size_t>(height) + 1, 0);
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const auto at = static_cast<std::int32_t>(y * width + x);
-            const std::uint32_t key = keys[static_cast<std::size_t>(at)];
-            if (x > 0 && keys[static_cast<std::size_t>(at - 1)] == key) {
-                sets.join(at, at - 1);
+        rowRuns[static_cast<std::size_t>(y)] = runs.size();
+        const std::uint32_t* row =
+            keys.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        for (int x = 0; x < width;) {
+            int end = x + 1;
+            while (end < width && row[end] == row[x]) {
+                ++end;
             }
-            if (y > 0 && keys[static_cast<std::size_t>(at - width)] == key) {
-                sets.join(at, at - width);
+            runs.push_back({y * width + x, x, end});
+            x = end;
+        }
+    }
+    rowRuns[static_cast<std::size_t>(height)] = runs.size();
+
+    DisjointPixels sets(runs.size());
+    for (int y = 1; y < height; ++y) {
+        std::size_t above = rowRuns[static_cast<std::size_t>(y) - 1];
+        const std::size_t aboveEnd = rowRuns[static_cast<std::size_t>(y)];
+        for (std::size_t run = aboveEnd; run < rowRuns[static_cast<std::size_t>(y) + 1]; ++run) {
+            const Run& current = runs[run];
+            while (above < aboveEnd && runs[above].to <= current.from) {
+                ++above;
+            }
+            const std::uint32_t key = keys[static_cast<std::size_t>(current.start)];
+            for (std::size_t other = above; other < aboveEnd && runs[other].from < current.to; ++other) {
+                if (keys[static_cast<std::size_t>(runs[other].start)] == key) {
+                    sets.join(static_cast<std::int32_t>(run), static_cast<std::int32_t>(other));
+                }
             }
         }
     }
+
+    const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     Components components;
-    components.label.assign(count, -1);
-    for (std::size_t at = 0; at < count; ++at) {
-        // A root comes before every other pixel of its set, so it is numbered first.
-        const auto root = static_cast<std::size_t>(sets.root(static_cast<std::int32_t>(at)));
-        if (root == at) {
-            components.label[at] = static_cast<std::int32_t>(components.size.size());
+    components.label.resize(count);
+    std::vector<std::int32_t> runLabel(runs.size());
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        // Runs come in page order and a root is the first run of its set, so it is numbered first.
+        const auto root = static_cast<std::size_t>(sets.root(static_cast<std::int32_t>(run)));
+        if (root == run) {
+            runLabel[run] = static_cast<std::int32_t>(components.size.size());
             components.size.push_back(0);
         } else {
-            components.label[at] = components.label[root];
+            runLabel[run] = runLabel[root];
         }
-        ++components.size[static_cast<std::size_t>(components.label[at])];
+        const Run& r = runs[run];
+        components.size[static_cast<std::size_t>(runLabel[run])] += r.to - r.from;
+        std::fill_n(components.label.begin() + r.start, r.to - r.from, runLabel[run]);
     }
     return components;
 }
@@ -96,11 +129,13 @@ bool IsWhitePixel(const Image32& outline, int x, int y) {
 }
 
 std::vector<std::uint32_t> WhiteMask(const Image32& outline) {
-    std::vector<std::uint32_t> mask(static_cast<std::size_t>(outline.width()) *
-                                    static_cast<std::size_t>(outline.height()));
+    const auto width = static_cast<std::size_t>(outline.width());
+    std::vector<std::uint32_t> mask(width * static_cast<std::size_t>(outline.height()));
     for (int y = 0; y < outline.height(); ++y) {
-        for (int x = 0; x < outline.width(); ++x) {
-            mask[static_cast<std::size_t>(y * outline.width() + x)] = IsWhitePixel(outline, x, y) ? 1 : 0;
+        const std::uint8_t* pixel = outline.bytes().data() + outline.offsetOf(0, y);
+        std::uint32_t* out = mask.data() + static_cast<std::size_t>(y) * width;
+        for (std::size_t x = 0; x < width; ++x, pixel += Image32::BytesPerPixel) {
+            out[x] = pixel[0] == 255 && pixel[1] == 255 && pixel[2] == 255 ? 1 : 0;
         }
     }
     return mask;

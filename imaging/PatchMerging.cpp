@@ -9,17 +9,17 @@ namespace edgewise {
 
 namespace {
 
-constexpr std::int64_t Far = std::numeric_limits<std::int64_t>::max() / 4;
+constexpr std::int32_t Far = std::numeric_limits<std::int32_t>::max(); // no source in the line
 
 // Along each line, the nearest source position and its squared distance; on a tie the earlier one.
 struct LineNearest {
     std::vector<std::int32_t> position; // -1: no source in the line
-    std::vector<std::int64_t> squared;
+    std::vector<std::int32_t> squared;  // at most 65,535^2 / 2 for the lengths a picture has
 };
 
 LineNearest NearestInLines(const std::vector<std::uint8_t>& source, int lines, int length) {
     const auto count = source.size();
-    LineNearest nearest{std::vector<std::int32_t>(count, -1), std::vector<std::int64_t>(count, Far)};
+    LineNearest nearest{std::vector<std::int32_t>(count, -1), std::vector<std::int32_t>(count, Far)};
     std::vector<std::int32_t> after(static_cast<std::size_t>(length));
     for (int line = 0; line < lines; ++line) {
         const std::size_t base = static_cast<std::size_t>(line) * static_cast<std::size_t>(length);
@@ -41,7 +41,7 @@ LineNearest NearestInLines(const std::vector<std::uint8_t>& source, int lines, i
                 pick = below;
             }
             if (pick >= 0) {
-                const std::int64_t d = pick - at;
+                const std::int32_t d = pick - at;
                 nearest.position[base + static_cast<std::size_t>(at)] = pick;
                 nearest.squared[base + static_cast<std::size_t>(at)] = d * d;
             }
@@ -60,11 +60,11 @@ public:
           denominator_(static_cast<std::size_t>(lines) + 1) {}
 
     // nearestLine[l] for l in 0..lines-1 from squared(l) (Far: no source); -1 when no line has one.
-    void solve(std::span<const std::int64_t> squared, std::span<std::int32_t> nearestLine) {
+    void solve(std::span<const std::int32_t> squared, std::span<std::int32_t> nearestLine) {
         const int lines = static_cast<int>(squared.size());
         int top = -1;
         for (int q = 0; q < lines; ++q) {
-            const std::int64_t fq = squared[static_cast<std::size_t>(q)];
+            const std::int32_t fq = squared[static_cast<std::size_t>(q)];
             if (fq >= Far) {
                 continue;
             }
@@ -143,10 +143,20 @@ std::vector<std::uint32_t> MergeSmallPatchKeys(std::span<const std::uint32_t> ke
 
     const LineNearest inLine = NearestInLines(big, lines, length);
     Envelope envelope(lines);
-    std::vector<std::int64_t> squared(static_cast<std::size_t>(lines));
+    std::vector<std::int32_t> squared(static_cast<std::size_t>(lines));
     std::vector<std::int32_t> nearestLine(static_cast<std::size_t>(lines));
     const auto stride = static_cast<std::size_t>(length);
+    // Positions where no line has a small pixel need no nearest source.
+    std::vector<std::uint8_t> wanted(stride, 0);
+    for (std::size_t line = 0; line < static_cast<std::size_t>(lines); ++line) {
+        for (std::size_t position = 0; position < stride; ++position) {
+            wanted[position] |= static_cast<std::uint8_t>(!big[line * stride + position]);
+        }
+    }
     for (int position = 0; position < length; ++position) {
+        if (!wanted[static_cast<std::size_t>(position)]) {
+            continue;
+        }
         for (int l = 0; l < lines; ++l) {
             squared[static_cast<std::size_t>(l)] =
                 inLine.squared[static_cast<std::size_t>(l) * stride + static_cast<std::size_t>(position)];

@@ -196,6 +196,32 @@ private slots:
         }
     }
 
+    void componentsMatchAPlainFloodFill() {
+        for (unsigned seed = 1; seed <= 20; ++seed) {
+            std::mt19937 random(seed);
+            const int width = 1 + static_cast<int>(random() % 20);
+            const int height = 1 + static_cast<int>(random() % 20);
+            Keys keys(static_cast<std::size_t>(width * height));
+            for (auto& key : keys) {
+                key = random() % 3;
+            }
+            const Components components = LabelComponents(keys, width, height);
+            // Rows of the grid are the plain version's lines.
+            const std::vector<int> sizes = PlainPatchSizes(keys, height, width);
+            std::int32_t nextNew = 0;
+            for (std::size_t at = 0; at < keys.size(); ++at) {
+                const std::int32_t label = components.label[at];
+                QCOMPARE(components.size[static_cast<std::size_t>(label)], sizes[at]);
+                QVERIFY(label <= nextNew); // numbered in the order of their first pixel
+                nextNew = std::max(nextNew, label + 1);
+                if (at % static_cast<std::size_t>(width) > 0 && keys[at - 1] == keys[at]) {
+                    QCOMPARE(components.label[at - 1], label);
+                }
+            }
+            QCOMPARE(static_cast<std::size_t>(nextNew), components.size.size());
+        }
+    }
+
     void tidyAreasRemovesSpecksAndKeepsLinesClosed() {
         // A black square with noise around: without tidying, the noise draws rings of its own.
         PipelineRun run;
