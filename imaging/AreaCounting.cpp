@@ -36,9 +36,10 @@ private:
     std::vector<std::int32_t> parent_;
 };
 
-// A light colour for area number n: hues spread by the golden angle, a little saturation.
+// A light colour for area number n: hues spread by the golden angle, a little saturation, and none
+// near red, which marks the areas too small to colour.
 std::array<std::uint8_t, 3> LightColour(std::int32_t n) {
-    const int hue = static_cast<int>((static_cast<std::int64_t>(n) * 137) % 360);
+    const int hue = 40 + static_cast<int>((static_cast<std::int64_t>(n) * 137) % 280);
     const int sector = hue / 60;
     const int rise = (hue % 60) * 255 / 60;
     constexpr int Low = 185; // the least any channel gets

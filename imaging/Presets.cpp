@@ -7,15 +7,16 @@ namespace {
 constexpr std::int32_t Fit = 2;
 constexpr std::int32_t Fill = 3;
 
-// Drawings: flat colours and clean edges. The built-in kernel and levels, the whole picture, and the
-// anti-aliasing specks merged away. With this kernel a line is drawn only on a channel's lowest
-// level, so no number of levels outlines a drawing whose every channel is pale; three or four levels
-// made no such drawing come out and cost the others detail, and one level loses every inner line.
+// Drawings: flat colours on white. The built-in kernel draws a line only on a channel's lowest level,
+// so with two or more levels a pastel colour (every channel 127 or more) meets the white without a
+// line and the page comes out blank or its outlines open. One level puts every channel under 255 on
+// it: every shape is closed against the white, at the cost of the lines between colours that have
+// no channel at 255. Small patches (anti-aliasing) merge away.
 OutlineSettings DrawingSettings() {
     OutlineSettings settings;
     InitDefaultSettings(settings);
     settings.Loading = Fit;
-    settings.Converting = 2;
+    settings.Converting = 1;
     settings.MinPatch = 30;
     settings.SealCorners = true;
     return settings;
