@@ -16,6 +16,11 @@ void CheckAxis(const ScaledAxis& axis) {
     }
 }
 
+// What the weights of one kept pixel add up to along an axis.
+std::uint64_t TotalWeight(const ScaledAxis& axis) {
+    return axis.scaled > axis.source ? 1 : static_cast<std::uint64_t>(axis.source);
+}
+
 } // namespace
 
 AreaScaler::Taps AreaScaler::TapsFor(const ScaledAxis& axis) {
@@ -40,7 +45,7 @@ AreaScaler::Taps AreaScaler::TapsFor(const ScaledAxis& axis) {
         }
     }
     taps.begin.push_back(taps.source.size());
-    taps.total = d > s ? 1 : static_cast<std::uint64_t>(s);
+    taps.total = TotalWeight(axis);
     return taps;
 }
 
@@ -48,11 +53,11 @@ AreaScaler::AreaScaler(ScaledAxis horizontal, ScaledAxis vertical)
     : horizontal_(horizontal), vertical_(vertical) {
     CheckAxis(horizontal_);
     CheckAxis(vertical_);
-    columns_ = TapsFor(horizontal_);
-    const Taps rows = TapsFor(vertical_);
-    if (columns_.total > MaxTotalWeight / rows.total) {
+    if (TotalWeight(horizontal_) > MaxTotalWeight / TotalWeight(vertical_)) {
         throw std::invalid_argument("Picture too large to scale");
     }
+    columns_ = TapsFor(horizontal_);
+    const Taps rows = TapsFor(vertical_);
     total_ = columns_.total * rows.total;
 
     // The kept rows' taps turned around: for each source row, the kept rows it feeds.
