@@ -16,7 +16,9 @@ inline constexpr const char* PairUsage =
     "usage: edgewise-pair [--loading N] [--smoothing yes|no] [--converting N]\n"
     "                     [--filter W,W,... (25 weights: 11,12,...,15,21,...,55)]\n"
     "                     [--scale N] [--offset N] [--source-out FILE.bmp]\n"
-    "                     PICTURE.bmp OUTDIR NUMBER\n";
+    "                     PICTURE OUTDIR NUMBER\n"
+    "--loading: 0 cut (built in), 1 stretch, 2 fit, 3 fill. PICTURE: .bmp, .png, .jpg, .gif,\n"
+    ".webp, .tif or any other format Qt's image readers know.\n";
 
 // A command line that cannot be used; the message says why.
 class UsageError : public std::runtime_error {
