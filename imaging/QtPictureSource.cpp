@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
 #include <array>
@@ -69,6 +70,20 @@ bool JpegReachesItsEnd(const QByteArray& bytes) {
     return false;
 }
 
+// The format named by the hint when its reader accepts the content, else empty.
+QByteArray FormatOf(QBuffer& buffer, const QByteArray& hint) {
+    if (hint.isEmpty() || !QImageReader::supportedImageFormats().contains(hint)) {
+        return {};
+    }
+    QImageReader reader(&buffer, hint);
+    reader.setAutoDetectImageFormat(false);
+    if (!reader.canRead()) {
+        return {};
+    }
+    // The reader names the format as it was asked for; one name for JPEG.
+    return hint == "jpg" ? QByteArray("jpeg") : hint;
+}
+
 QRgb OverWhite(QRgb pixel) {
     const int alpha = qAlpha(pixel);
     const auto blend = [alpha](int channel) { return (channel * alpha + 255 * (255 - alpha) + 127) / 255; };
@@ -88,11 +103,20 @@ QtPictureSource::QtPictureSource(const std::filesystem::path& file) : name_(Disp
     }
     QBuffer buffer(&bytes_);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    if (!reader.canRead()) {
-        fail(reader.errorString());
+    // The name's suffix is tried first, so that only its plugin is loaded; the content decides
+    // when the suffix is wrong.
+    format_ = FormatOf(buffer, QFileInfo(name_).suffix().toLower().toLatin1());
+    if (format_.isEmpty()) {
+        buffer.seek(0);
+        QImageReader byContent(&buffer);
+        byContent.setDecideFormatFromContent(true);
+        if (!byContent.canRead()) {
+            fail(byContent.errorString());
+        }
+        format_ = byContent.format();
     }
-    format_ = reader.format();
+    buffer.seek(0);
+    QImageReader reader(&buffer, format_);
     if (format_ == "bmp" || format_ == "dib") {
         fail(QStringLiteral("a Windows bitmap must start with \"BM\""));
     }

@@ -81,6 +81,7 @@ class TestOtherFormats : public QObject {
 private slots:
     void sameAsBitmapOfTheSamePixels_data();
     void sameAsBitmapOfTheSamePixels();
+    void contentDecidesWhenTheNameIsWrong();
     void appliesRecordedOrientation();
     void laysTransparencyOverWhite();
     void largeJpegDecodesReduced();
@@ -121,6 +122,16 @@ void TestOtherFormats::sameAsBitmapOfTheSamePixels() {
     QCOMPARE(size.width, width);
     QCOMPARE(size.height, height);
     QVERIFY(fromPng.SourceImage == fromBmp.SourceImage);
+}
+
+void TestOtherFormats::contentDecidesWhenTheNameIsWrong() {
+    const QByteArray png = encoded(imageOf(40, 30, blockColour), "png");
+    WorkingImages named;
+    WorkingImages misnamed;
+    bool loaded = false;
+    LoadSourcePicture(write("right.png", png), 3, named.SourceImage, loaded);
+    LoadSourcePicture(write("wrong.jpg", png), 3, misnamed.SourceImage, loaded);
+    QVERIFY(misnamed.SourceImage == named.SourceImage);
 }
 
 // Orientation 6: the stored picture is shown turned a quarter clockwise, so its left half (red)
