@@ -35,6 +35,25 @@ namespace edgewise {
 
 namespace {
 
+QString PictureFilter() {
+    return QCoreApplication::translate("TOutForm", "Pictures (*.bmp *.png *.jpg *.jpeg *.gif *.webp *.tif *.tiff)") +
+           QStringLiteral(";;") + QCoreApplication::translate("TOutForm", "All files (*)");
+}
+
+// Said in the status bar after Cut loaded a picture larger than the page; empty otherwise.
+QString CutNotice(PictureSize size, std::int32_t loading) {
+    if (loading != 0 || (size.width <= PictureWidth && size.height <= PictureHeight)) {
+        return {};
+    }
+    const int kept = CutKeptPercent(size, PictureWidth, PictureHeight);
+    return QCoreApplication::translate("TOutForm",
+                                       "Cut keeps %1 % of this %2 × %3 picture; Fit or Fill under Options keep "
+                                       "all of it")
+        .arg(kept == 0 ? QCoreApplication::translate("TOutForm", "under 1") : QString::number(kept))
+        .arg(size.width)
+        .arg(size.height);
+}
+
 QString WithoutTrailingSeparator(QString folder) {
     while (folder.size() > 1 && (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))) {
         folder.chop(1);
@@ -348,19 +367,19 @@ void TOutForm::ShowPageWarning() {
 
 void TOutForm::Load1Click() {
     RunGuarded(interaction_, [this] {
+        // No default suffix or initial name: either would narrow the list to one format.
         const OpenFileRequest request{
-            QStringLiteral("Open File"), QStringLiteral("Windows Bitmap (*.bmp)"),
-            QStringLiteral("bmp"),       state_.ProgramDir,
-            QStringLiteral("*.bmp"),
+            QStringLiteral("Open File"), PictureFilter(), QString(), state_.ProgramDir, QString(),
         };
         const std::optional<QString> file = interaction_.chooseOpenFile(request);
         if (!file) {
             return;
         }
-        LoadSourcePicture(ToPath(*file), state_.Settings.Loading, state_.Images.SourceImage,
-                          state_.SourceLoaded);
+        const PictureSize size = LoadSourcePicture(ToPath(*file), state_.Settings.Loading,
+                                                   state_.Images.SourceImage, state_.SourceLoaded);
         UpdateMainLayout();
         srcForm_->RepaintPicture();
+        statusBar()->showMessage(CutNotice(size, state_.Settings.Loading));
     });
 }
 

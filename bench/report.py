@@ -37,6 +37,12 @@ ROWS = [
     ("seal_corners", "page_seal_corners/ours", None, None),
     ("photo_preset", "page_photo_preset/ours", "process_image/ours", None),
     ("preview_redraw", "page_preview_redraw/ours/real_time", None, ("us", 50000.0)),
+    ("load_4000x3000_cut", "load_bmp/cut/w:4000/h:3000/real_time", "load_bmp/qt_whole/w:4000/h:3000/real_time", None),
+    ("load_4000x3000_stretch", "load_bmp/stretch/w:4000/h:3000/real_time",
+     "load_bmp/qt_whole/w:4000/h:3000/real_time", None),
+    ("load_8000x8000_cut", "load_bmp/cut/w:8000/h:8000/real_time", "load_bmp/qt_whole/w:8000/h:8000/real_time", None),
+    ("load_8000x8000_stretch", "load_bmp/stretch/w:8000/h:8000/real_time",
+     "load_bmp/qt_whole/w:8000/h:8000/real_time", None),
 ]
 
 UNIT_TO_US = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}

@@ -150,7 +150,7 @@ PairRequest ParsePairArguments(std::span<const std::string_view> arguments) {
     }
 
     if (positional.size() != 3) {
-        throw UsageError("PICTURE.bmp, OUTDIR and NUMBER are needed, " + std::to_string(positional.size()) +
+        throw UsageError("PICTURE, OUTDIR and NUMBER are needed, " + std::to_string(positional.size()) +
                          " given");
     }
     request.Picture = std::filesystem::path(positional[0]);

@@ -17,7 +17,10 @@ inline constexpr const char* PairUsage =
     "                     [--filter W,W,... (25 weights: 11,12,...,15,21,...,55)]\n"
     "                     [--scale N] [--offset N] [--min-patch N] [--line-width 1|2|3]\n"
     "                     [--seal-corners yes|no] [--preset drawing|photo] [--source-out FILE.bmp]\n"
-    "                     PICTURE.bmp OUTDIR NUMBER\n";
+    "                     PICTURE OUTDIR NUMBER\n"
+    "--loading: 0 cut (built in), 1 stretch, 2 fit, 3 fill. PICTURE: .bmp, .png, .jpg, .gif,\n"
+    ".webp, .tif or any other format Qt's image readers know.\n"
+    "--preset fills every setting first, wherever it stands; the other options then change one each.\n";
 
 // A command line that cannot be used; the message says why.
 class UsageError : public std::runtime_error {

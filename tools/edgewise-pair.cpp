@@ -1,4 +1,4 @@
-// Makes one picture pair of the game from a .bmp file with the program's own loading, pipeline and
+// Makes one picture pair of the game from a picture file (any format the program loads) with the program's own loading, pipeline and
 // GIF writer, so that demo pictures and test fixtures are exactly what "Add to Dabbly!" would write.
 
 #include "PairArguments.h"

@@ -94,6 +94,8 @@ private slots:
     void loadAsksForABitmapAndShowsIt_data();
     void loadAsksForABitmapAndShowsIt();
     void cancelledOrFailedLoadChangesNothing();
+    void cutSaysHowMuchOfALargePictureItKeeps_data();
+    void cutSaysHowMuchOfALargePictureItKeeps();
     void runShowsStopAndGaugeThenResult();
     void gaugePaintsEachPercentageAloneDuringARun();
     void stopKeepsTheEarlierResult_data();
@@ -322,10 +324,11 @@ void MainWindowTest::loadAsksForABitmapAndShowsIt() {
     QCOMPARE(interaction_->openFileRequests.size(), std::size_t{1});
     const OpenFileRequest& request = interaction_->openFileRequests.front();
     QCOMPARE(request.title, QString("Open File"));
-    QCOMPARE(request.filter, QString("Windows Bitmap (*.bmp)"));
-    QCOMPARE(request.defaultSuffix, QString("bmp"));
+    QCOMPARE(request.filter,
+             QString("Pictures (*.bmp *.png *.jpg *.jpeg *.gif *.webp *.tif *.tiff);;All files (*)"));
+    QCOMPARE(request.defaultSuffix, QString());
     QCOMPARE(request.initialFolder, game_->path());
-    QCOMPARE(request.initialFileName, QString("*.bmp"));
+    QCOMPARE(request.initialFileName, QString());
 
     QVERIFY(interaction_->messages.isEmpty());
     QVERIFY(form_->state().SourceLoaded);
@@ -335,6 +338,26 @@ void MainWindowTest::loadAsksForABitmapAndShowsIt() {
     QCOMPARE(shown.pixelColor(30, 5), QColor(200, 30, 30).darker(200));
     QCOMPARE(shown.pixelColor(80, 45), QColor(250, 250, 40));
     QCOMPARE(shown.pixelColor(200, 200), QColor(Qt::white));
+}
+
+// Until the next load: a small picture, or a large one loaded in another mode, says nothing.
+void MainWindowTest::cutSaysHowMuchOfALargePictureItKeeps_data() {
+    QTest::addColumn<QByteArray>("loading");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("cut") << QByteArray("0")
+                         << "Cut keeps 7 % of this 1280 × 1024 picture; Fit or Fill under Options keep all of it";
+    QTest::newRow("fill") << QByteArray("3") << "";
+}
+
+void MainWindowTest::cutSaysHowMuchOfALargePictureItKeeps() {
+    QFETCH(QByteArray, loading);
+    QFETCH(QString, notice);
+    settings_->store({{"Main/Loading", loading.constData()}});
+    startProgram();
+    load(game_->writePicture("large.bmp", {1280, 1024}, QColor(20, 90, 160)));
+    QCOMPARE(form_->statusBar()->currentMessage(), notice);
+    load(game_->writePicture("small.bmp", {100, 80}, QColor(20, 90, 160)));
+    QCOMPARE(form_->statusBar()->currentMessage(), QString());
 }
 
 void MainWindowTest::cancelledOrFailedLoadChangesNothing() {

@@ -10,6 +10,7 @@
 #include "imaging/WorkingImages.h"
 #include "tools/BitmapWriting.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -217,6 +218,38 @@ private slots:
                  (std::set<std::string>{"l_img003.gif", "s_img003.gif", "source.bmp"}));
     }
 
+    // The fixture as a PNG gives the files of the fixture as a bitmap, in every way of loading.
+    void pngGivesTheBitmapsPair_data() {
+        QTest::addColumn<QString>("loading");
+        for (const char* loading : {"0", "1", "2", "3"}) {
+            QTest::newRow(loading) << loading;
+        }
+    }
+
+    void pngGivesTheBitmapsPair() {
+        QFETCH(QString, loading);
+        const Image32 fixture = DrawFixture();
+        QImage image(fixture.width(), fixture.height(), QImage::Format_RGB32);
+        for (int y = 0; y < fixture.height(); ++y) {
+            for (int x = 0; x < fixture.width(); ++x) {
+                image.setPixel(x, y, qRgb(fixture.red(x, y), fixture.green(x, y), fixture.blue(x, y)));
+            }
+        }
+        const fs::path png = Root() / "fixture.png";
+        QVERIFY(image.save(Q(png), "png"));
+        const fs::path fromBmp = Root() / ("bmp-" + loading.toStdString());
+        const fs::path fromPng = Root() / ("png-" + loading.toStdString());
+        for (const auto& [picture, outDir] : {std::pair{picture_, fromBmp}, std::pair{png, fromPng}}) {
+            fs::create_directories(outDir);
+            const ToolRun run = RunTool({"--loading", loading, Q(picture), Q(outDir), "4"});
+            QCOMPARE(run.standardError, QString());
+            QCOMPARE(run.exitCode, 0);
+        }
+        for (const char* file : {"l_img004.gif", "s_img004.gif"}) {
+            QVERIFY(ReadBytes(fromPng / file) == ReadBytes(fromBmp / file));
+        }
+    }
+
     // Every failure: exit status 1, the message on standard error, and no file of the run left.
     // {picture}, {out} and {source} stand for the fixture, the output folder and a source-out path;
     // blocked names a file of the run that exists as a folder, so that putting it in place fails.
@@ -233,6 +266,9 @@ private slots:
                                          << "Cannot open file {out}/none.bmp\n";
         QTest::newRow("not a bitmap") << (withSource + QStringList{"{out}/text.bmp", "{out}", "0"}) << ""
                                       << "Bitmap image is not valid\n";
+        QTest::newRow("not a picture, named .png")
+            << (withSource + QStringList{"{out}/text.png", "{out}", "0"}) << ""
+            << "Cannot read the picture {out}/text.png: Unsupported image format\n";
         QTest::newRow("missing output folder")
             << (withSource + QStringList{"{picture}", "{out}/none", "0"}) << ""
             << "Cannot create file {out}/none/l_img000.gif\n";
@@ -274,7 +310,7 @@ private slots:
                                         << "edgewise-pair: unknown option '--size'\n";
         QTest::newRow("number missing")
             << (withSource + QStringList{"{picture}", "{out}"}) << ""
-            << "edgewise-pair: PICTURE.bmp, OUTDIR and NUMBER are needed, 2 given\n";
+            << "edgewise-pair: PICTURE, OUTDIR and NUMBER are needed, 2 given\n";
     }
 
     void errorsWriteNothing() {
@@ -286,6 +322,7 @@ private slots:
         fs::remove_all(outDir);
         fs::create_directories(outDir);
         std::ofstream(outDir / "text.bmp") << "not a picture";
+        std::ofstream(outDir / "text.png") << "not a picture";
         if (!blocked.isEmpty()) {
             fs::create_directory(outDir / blocked.toStdString());
         }
