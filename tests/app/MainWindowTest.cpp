@@ -4,17 +4,20 @@
 #include "app/OutLayout.h"
 #include "game/GameFolder.h"
 #include "imaging/Pipeline.h"
+#include "imaging/Presets.h"
 #include "imaging/SourceLoading.h"
 #include "settings/OutlineSettings.h"
 #include "tests/ui/TestInteraction.h"
 #include "ui/Agree.h"
 #include "ui/Options.h"
+#include "ui/PagePreview.h"
 #include "ui/PictureWindow.h"
 #include "ui/ResImage.h"
 #include "ui/SpinEdit.h"
 #include "ui/SrcImage.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -105,6 +108,7 @@ private slots:
     void addDuringARunAddsTheEarlierPair();
     void addDisablesBothItemsUntilTheNextRun();
     void pageThatIsNoPageIsNamedInTheStatusBar();
+    void optionsPreviewLeavesTheProgramsStateAlone();
     void failedRunReturnsToPictureLoaded_data();
     void failedRunReturnsToPictureLoaded();
     void exitDuringARunEndsAfterIt_data();
@@ -344,8 +348,9 @@ void MainWindowTest::loadAsksForABitmapAndShowsIt() {
 void MainWindowTest::cutSaysHowMuchOfALargePictureItKeeps_data() {
     QTest::addColumn<QByteArray>("loading");
     QTest::addColumn<QString>("notice");
-    QTest::newRow("cut") << QByteArray("0")
-                         << "Cut keeps 7 % of this 1280 × 1024 picture; Fit or Fill under Options keep all of it";
+    QTest::newRow("cut")
+        << QByteArray("0")
+        << "Cut keeps 7 % of this 1280 × 1024 picture; Fit or Fill under Options keep all of it";
     QTest::newRow("fill") << QByteArray("3") << "";
 }
 
@@ -521,6 +526,43 @@ void MainWindowTest::optionsConfirmedDuringARunApplyToItsRest() {
     QCOMPARE(interaction_->exceptions, QStringList{"Division by zero"});
     QVERIFY(!form_->state().ResultReady);
     checkIdle(false);
+}
+
+// The preview shows the loaded picture's page with the edited values, and touches none of the
+// working images, the flags or the gauge; Cancel keeps every setting.
+void MainWindowTest::optionsPreviewLeavesTheProgramsStateAlone() {
+    startProgram();
+    makeResult(game_->writePicture("a.bmp", {355, 265}, QColor(30, 120, 200)));
+    const OutState before = form_->state();
+    const int gaugeValue = gauge()->value();
+    std::optional<Image32> previewed;
+    interaction_->onExecDialog = [&](QDialog& dialog) {
+        dialog.findChild<SpinEdit*>("SpinEdit27")->setValue(250);
+        auto* presets = dialog.findChild<QComboBox*>("PresetChoice");
+        presets->setCurrentIndex(2);
+        emit presets->activated(2);
+        auto* preview = dialog.findChild<PagePreview*>();
+        preview->flush();
+        previewed = preview->page();
+        return TestInteraction::clickButton(dialog, "Cancel");
+    };
+    form_->findChild<QAction*>("Options1")->trigger();
+
+    Image32 expected(PictureWidth, PictureHeight);
+    Image32 thumb(ThumbWidth, ThumbHeight);
+    bool ready = false;
+    ProcessImage({before.Images.SourceImage, expected, thumb, ready}, PresetSettings(Preset::Photo), {});
+    QVERIFY(previewed == expected);
+    const OutState& after = form_->state();
+    QVERIFY(after.Images.SourceImage == before.Images.SourceImage);
+    QVERIFY(after.Images.ResultImage == before.Images.ResultImage);
+    QVERIFY(after.Images.ThumbImage == before.Images.ThumbImage);
+    QCOMPARE(after.ResultReady, true);
+    QCOMPARE(after.SourceLoaded, true);
+    QCOMPARE(after.Processing, false);
+    QCOMPARE(after.Settings, before.Settings);
+    QCOMPARE(gauge()->value(), gaugeValue);
+    checkIdle(true);
 }
 
 void MainWindowTest::addDuringARunAddsTheEarlierPair() {
