@@ -11,15 +11,14 @@ namespace {
 
 constexpr std::int32_t Far = std::numeric_limits<std::int32_t>::max(); // no source in the line
 
-// Along each line, the nearest source position and its squared distance; on a tie the earlier one.
+// Along each line, the nearest source position; on a tie the earlier one.
 struct LineNearest {
     std::vector<std::int32_t> position; // -1: no source in the line
-    std::vector<std::int32_t> squared;  // at most 65,535^2 / 2 for the lengths a picture has
 };
 
 LineNearest NearestInLines(const std::vector<std::uint8_t>& source, int lines, int length) {
     const auto count = source.size();
-    LineNearest nearest{std::vector<std::int32_t>(count, -1), std::vector<std::int32_t>(count, Far)};
+    LineNearest nearest{std::vector<std::int32_t>(count, -1)};
     std::vector<std::int32_t> after(static_cast<std::size_t>(length));
     for (int line = 0; line < lines; ++line) {
         const std::size_t base = static_cast<std::size_t>(line) * static_cast<std::size_t>(length);
@@ -40,11 +39,7 @@ LineNearest NearestInLines(const std::vector<std::uint8_t>& source, int lines, i
             if (below >= 0 && (last < 0 || below - at < at - last)) {
                 pick = below;
             }
-            if (pick >= 0) {
-                const std::int32_t d = pick - at;
-                nearest.position[base + static_cast<std::size_t>(at)] = pick;
-                nearest.squared[base + static_cast<std::size_t>(at)] = d * d;
-            }
+            nearest.position[base + static_cast<std::size_t>(at)] = pick;
         }
     }
     return nearest;
@@ -158,8 +153,10 @@ std::vector<std::uint32_t> MergeSmallPatchKeys(std::span<const std::uint32_t> ke
             continue;
         }
         for (int l = 0; l < lines; ++l) {
-            squared[static_cast<std::size_t>(l)] =
-                inLine.squared[static_cast<std::size_t>(l) * stride + static_cast<std::size_t>(position)];
+            const std::int32_t source =
+                inLine.position[static_cast<std::size_t>(l) * stride + static_cast<std::size_t>(position)];
+            const std::int32_t d = source - position; // at most a picture's height
+            squared[static_cast<std::size_t>(l)] = source < 0 ? Far : d * d;
         }
         envelope.solve(squared, nearestLine);
         for (int l = 0; l < lines; ++l) {
