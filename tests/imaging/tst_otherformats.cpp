@@ -84,6 +84,7 @@ private slots:
     void contentDecidesWhenTheNameIsWrong();
     void appliesRecordedOrientation();
     void laysTransparencyOverWhite();
+    void gifGivesItsFirstFrame();
     void largeJpegDecodesReduced();
     void unreadableFileChangesNothing_data();
     void unreadableFileChangesNothing();
@@ -162,6 +163,25 @@ void TestOtherFormats::laysTransparencyOverWhite() {
     QCOMPARE(colourAt(images.SourceImage, 0, 0), (Rgb{255, 255, 255}));
     QCOMPARE(colourAt(images.SourceImage, 1, 0), (Rgb{0, 0, 0}));
     QCOMPARE(colourAt(images.SourceImage, 2, 0), (Rgb{255, 127, 127}));
+}
+
+// A 2 x 1 GIF of two frames, written by hand: the first all red, the second all blue.
+void TestOtherFormats::gifGivesItsFirstFrame() {
+    const auto frame = [](char codes0, char codes1) {
+        // Image descriptor at (0, 0), 2 x 1, no local table; LZW minimum code size 2 and one
+        // sub-block with the codes clear, index, index, end.
+        return QByteArray("\x2C\0\0\0\0\x02\0\x01\0\0\x02\x02", 12) + codes0 + codes1 + QByteArray(1, '\0');
+    };
+    const QByteArray gif = QByteArray("GIF89a\x02\0\x01\0\x80\0\0", 13) + // 2 x 1, 2 colours
+                           QByteArray("\xFF\0\0\0\0\xFF", 6) +                 // red, blue
+                           frame('\x04', '\x0A') + frame('\x4C', '\x0A') + QByteArray(";");
+    WorkingImages images;
+    bool loaded = false;
+    const PictureSize size = LoadSourcePicture(write("frames.gif", gif), 0, images.SourceImage, loaded);
+    QCOMPARE(size.width, 2);
+    QCOMPARE(size.height, 1);
+    QCOMPARE(colourAt(images.SourceImage, 0, 0), (Rgb{255, 0, 0}));
+    QCOMPARE(colourAt(images.SourceImage, 1, 0), (Rgb{255, 0, 0}));
 }
 
 // A 1600 x 1200 JPEG that Fit needs at no more than 710 x 532 decodes at half its size, and the
