@@ -35,7 +35,8 @@ namespace edgewise {
 namespace {
 
 QString PictureFilter() {
-    return QCoreApplication::translate("TOutForm", "Pictures (*.bmp *.png *.jpg *.jpeg *.gif *.webp *.tif *.tiff)") +
+    return QCoreApplication::translate("TOutForm",
+                                       "Pictures (*.bmp *.png *.jpg *.jpeg *.gif *.webp *.tif *.tiff)") +
            QStringLiteral(";;") + QCoreApplication::translate("TOutForm", "All files (*)");
 }
 
@@ -45,9 +46,9 @@ QString CutNotice(PictureSize size, std::int32_t loading) {
         return {};
     }
     const int kept = CutKeptPercent(size, PictureWidth, PictureHeight);
-    return QCoreApplication::translate("TOutForm",
-                                       "Cut keeps %1 % of this %2 × %3 picture; Fit or Fill under Options keep "
-                                       "all of it")
+    return QCoreApplication::translate(
+               "TOutForm", "Cut keeps %1 % of this %2 × %3 picture; Fit or Fill under Options keep "
+                           "all of it")
         .arg(kept == 0 ? QCoreApplication::translate("TOutForm", "under 1") : QString::number(kept))
         .arg(size.width)
         .arg(size.height);

@@ -22,7 +22,8 @@ const std::filesystem::path& LargeJpeg() {
         WriteLargeBitmap24(bitmap, 4000, 3000);
         const std::filesystem::path jpeg = folder.path().toStdString() + "/4000x3000.jpg";
         QImageReader::setAllocationLimit(1024);
-        QImage(QString::fromStdString(bitmap.string())).save(QString::fromStdString(jpeg.string()), "jpeg", 90);
+        QImage(QString::fromStdString(bitmap.string()))
+            .save(QString::fromStdString(jpeg.string()), "jpeg", 90);
         return jpeg;
     }();
     return file;

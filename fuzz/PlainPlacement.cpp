@@ -18,8 +18,8 @@ Weights WeightsOf(std::int64_t source, std::int64_t scaled, std::int64_t d) {
         if (scaled > source) {
             weight = s == (2 * d + 1) * source / (2 * scaled) ? 1 : 0;
         } else {
-            weight = std::max<std::int64_t>(
-                0, std::min((d + 1) * source, (s + 1) * scaled) - std::max(d * source, s * scaled));
+            weight = std::max<std::int64_t>(0, std::min((d + 1) * source, (s + 1) * scaled) -
+                                                   std::max(d * source, s * scaled));
         }
         if (weight != 0) {
             weights.emplace_back(static_cast<int>(s), weight);
@@ -89,7 +89,9 @@ Image32 PlainPlacement(const Image32& picture, std::int32_t loading, const Image
                     total += wx * wy;
                 }
             }
-            const auto average = [&](int i) { return static_cast<std::uint8_t>((sums[i] + total / 2) / total); };
+            const auto average = [&](int i) {
+                return static_cast<std::uint8_t>((sums[i] + total / 2) / total);
+            };
             page.setPixel(x, y, average(0), average(1), average(2));
         }
     }

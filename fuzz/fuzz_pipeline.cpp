@@ -1,13 +1,13 @@
 // Loading a fuzzed picture in every way (cut, stretch, fit, fill) next to a plain pixel-by-pixel
-// model of the page, then the outline pipeline on fuzzed settings, a fuzzed picture region, a settings change in the middle
-// of the run and a stop, next to the plain step-by-step version: the same calls after every
+// model of the page, then the outline pipeline on fuzzed settings, a fuzzed picture region, a settings change
+// in the middle of the run and a stop, next to the plain step-by-step version: the same calls after every
 // column, the same outcome (or the same error text) and the same pixels; a run that does not
 // complete leaves the shared images and the ready flag as they were.
 #include "FuzzInput.h"
 #include "PlainPlacement.h"
 #include "imaging/ImageSource.h"
-#include "imaging/Placement.h"
 #include "imaging/Pipeline.h"
+#include "imaging/Placement.h"
 #include "imaging/PlainPipeline.h"
 #include "imaging/WorkingImages.h"
 #include "settings/OutlineSettings.h"

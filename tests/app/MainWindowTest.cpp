@@ -342,8 +342,9 @@ void MainWindowTest::loadAsksForABitmapAndShowsIt() {
 void MainWindowTest::cutSaysHowMuchOfALargePictureItKeeps_data() {
     QTest::addColumn<QByteArray>("loading");
     QTest::addColumn<QString>("notice");
-    QTest::newRow("cut") << QByteArray("0")
-                         << "Cut keeps 7 % of this 1280 × 1024 picture; Fit or Fill under Options keep all of it";
+    QTest::newRow("cut")
+        << QByteArray("0")
+        << "Cut keeps 7 % of this 1280 × 1024 picture; Fit or Fill under Options keep all of it";
     QTest::newRow("fill") << QByteArray("3") << "";
 }
 

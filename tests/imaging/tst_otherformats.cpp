@@ -55,11 +55,11 @@ Bytes toBytes(const QByteArray& bytes) {
 
 // An Exif segment holding only the orientation tag, put right after the JPEG's start marker.
 QByteArray withOrientation(QByteArray jpeg, int orientation) {
-    const char exif[] = {'\xFF', '\xE1', 0, 34, 'E', 'x', 'i', 'f', 0, 0,           // APP1, length 34
-                         'M', 'M', 0, 42, 0, 0, 0, 8,                                 // TIFF header
-                         0, 1,                                                        // one entry
-                         0x01, 0x12, 0, 3, 0, 0, 0, 1, 0, static_cast<char>(orientation), 0, 0,
-                         0, 0, 0, 0};                                                 // no next IFD
+    const char exif[] = {'\xFF', '\xE1', 0, 34, 'E', 'x', 'i', 'f', 0, 0, // APP1, length 34
+                         'M',    'M',    0, 42, 0,   0,   0,   8,         // TIFF header
+                         0,      1,                                       // one entry
+                         0x01,   0x12,   0, 3,  0,   0,   0,   1,   0, static_cast<char>(orientation),
+                         0,      0,      0, 0,  0,   0}; // no next IFD
     jpeg.insert(2, exif, sizeof exif);
     return jpeg;
 }
@@ -138,7 +138,9 @@ void TestOtherFormats::contentDecidesWhenTheNameIsWrong() {
 // Orientation 6: the stored picture is shown turned a quarter clockwise, so its left half (red)
 // becomes the top half and its 80 x 40 pixels show as 40 x 80.
 void TestOtherFormats::appliesRecordedOrientation() {
-    const QImage stored = imageOf(80, 40, [](int x, int) { return x < 40 ? Rgb{255, 0, 0} : Rgb{0, 0, 255}; });
+    const QImage stored = imageOf(80, 40, [](int x, int) {
+        return x < 40 ? Rgb{255, 0, 0} : Rgb{0, 0, 255};
+    });
     const auto file = write("turned.jpg", withOrientation(encoded(stored, "jpeg", 100), 6));
     WorkingImages images;
     bool loaded = false;
@@ -173,7 +175,7 @@ void TestOtherFormats::gifGivesItsFirstFrame() {
         return QByteArray("\x2C\0\0\0\0\x02\0\x01\0\0\x02\x02", 12) + codes0 + codes1 + QByteArray(1, '\0');
     };
     const QByteArray gif = QByteArray("GIF89a\x02\0\x01\0\x80\0\0", 13) + // 2 x 1, 2 colours
-                           QByteArray("\xFF\0\0\0\0\xFF", 6) +                 // red, blue
+                           QByteArray("\xFF\0\0\0\0\xFF", 6) +            // red, blue
                            frame('\x04', '\x0A') + frame('\x4C', '\x0A') + QByteArray(";");
     WorkingImages images;
     bool loaded = false;
@@ -247,7 +249,8 @@ void TestOtherFormats::unreadableFileChangesNothing() {
             LoadSourcePicture(file, loading, images.SourceImage, loaded);
             QFAIL("the file was read");
         } catch (const std::runtime_error& error) {
-            const QString expected = QString("Cannot read the picture %1: %2").arg(dir_.path() + '/' + name, reason);
+            const QString expected =
+                QString("Cannot read the picture %1: %2").arg(dir_.path() + '/' + name, reason);
             QVERIFY2(QString::fromStdString(error.what()).startsWith(expected), error.what());
         }
         QVERIFY(!loaded);

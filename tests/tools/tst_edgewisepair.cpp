@@ -273,9 +273,8 @@ private slots:
                                               << "edgewise-pair: --scale needs a value\n";
         QTest::newRow("unknown option") << pair({"--size", "3"}, "0") << ""
                                         << "edgewise-pair: unknown option '--size'\n";
-        QTest::newRow("number missing")
-            << (withSource + QStringList{"{picture}", "{out}"}) << ""
-            << "edgewise-pair: PICTURE, OUTDIR and NUMBER are needed, 2 given\n";
+        QTest::newRow("number missing") << (withSource + QStringList{"{picture}", "{out}"}) << ""
+                                        << "edgewise-pair: PICTURE, OUTDIR and NUMBER are needed, 2 given\n";
     }
 
     void errorsWriteNothing() {
