@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,6 +86,7 @@ private slots:
     void appliesRecordedOrientation();
     void laysTransparencyOverWhite();
     void gifGivesItsFirstFrame();
+    void largeJpegDecodesReduced_data();
     void largeJpegDecodesReduced();
     void unreadableFileChangesNothing_data();
     void unreadableFileChangesNothing();
@@ -186,32 +188,45 @@ void TestOtherFormats::gifGivesItsFirstFrame() {
     QCOMPARE(colourAt(images.SourceImage, 1, 0), (Rgb{255, 0, 0}));
 }
 
-// A 1600 x 1200 JPEG that Fit needs at no more than 710 x 532 decodes at half its size, and the
-// page differs from that of the whole decoded picture only by what the decoder's reduction does
-// to a smooth picture.
+// A 1600 x 1200 JPEG that Fit needs at no more than 710 x 532 decodes at half its size, also when
+// it is recorded turned a quarter (shown 1200 x 1600: Fit needs 398 x 530), and the page differs
+// from that of the whole decoded picture only by what the decoder's reduction does to a smooth
+// picture.
+void TestOtherFormats::largeJpegDecodesReduced_data() {
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QSize>("needed");
+    QTest::addColumn<QSize>("reduced");
+    QTest::newRow("as stored") << 1 << QSize(710, 532) << QSize(800, 600);
+    QTest::newRow("turned") << 6 << QSize(398, 530) << QSize(600, 800);
+}
+
 void TestOtherFormats::largeJpegDecodesReduced() {
+    QFETCH(int, orientation);
+    QFETCH(QSize, needed);
+    QFETCH(QSize, reduced);
     const auto smooth = [](int x, int y) {
         return Rgb{static_cast<std::uint8_t>(x * 255 / 1599), static_cast<std::uint8_t>(y * 255 / 1199),
                    static_cast<std::uint8_t>((x + y) * 255 / 2798)};
     };
-    const QByteArray jpeg = encoded(imageOf(1600, 1200, smooth), "jpeg", 95);
-    const auto file = write("large.jpg", jpeg);
+    const QByteArray jpeg = withOrientation(encoded(imageOf(1600, 1200, smooth), "jpeg", 95), orientation);
+    const auto file = write(QString("large-%1.jpg").arg(orientation), jpeg);
 
     QtPictureSource source(file);
-    source.allowReducedSize(710, 532);
-    QCOMPARE(source.width(), 800);
-    QCOMPARE(source.height(), 600);
+    source.allowReducedSize(needed.width(), needed.height());
+    QCOMPARE(QSize(source.width(), source.height()), reduced);
 
-    const QImage whole = QImage::fromData(jpeg, "jpeg");
-    const auto wholeFile = write("large-whole.png", encoded(whole, "png"));
-    WorkingImages reduced;
-    WorkingImages full;
+    QImageReader reader(QString::fromStdString(file.string()));
+    reader.setAutoTransform(true);
+    const auto wholeFile =
+        write(QString("large-whole-%1.png").arg(orientation), encoded(reader.read(), "png"));
+    WorkingImages fromReduced;
+    WorkingImages fromWhole;
     bool loaded = false;
-    LoadSourcePicture(file, 2, reduced.SourceImage, loaded);
-    LoadSourcePicture(wholeFile, 2, full.SourceImage, loaded);
+    LoadSourcePicture(file, 2, fromReduced.SourceImage, loaded);
+    LoadSourcePicture(wholeFile, 2, fromWhole.SourceImage, loaded);
     for (int y = 0; y < PictureHeight; ++y) {
         for (int x = 0; x < PictureWidth; ++x) {
-            QVERIFY(near(colourAt(reduced.SourceImage, x, y), colourAt(full.SourceImage, x, y), 3));
+            QVERIFY(near(colourAt(fromReduced.SourceImage, x, y), colourAt(fromWhole.SourceImage, x, y), 3));
         }
     }
 }
