@@ -36,7 +36,8 @@ namespace edgewise {
 namespace {
 
 QString PictureFilter() {
-    return QCoreApplication::translate("TOutForm", "Pictures (*.bmp *.png *.jpg *.jpeg *.gif *.webp *.tif *.tiff)") +
+    return QCoreApplication::translate("TOutForm",
+                                       "Pictures (*.bmp *.png *.jpg *.jpeg *.gif *.webp *.tif *.tiff)") +
            QStringLiteral(";;") + QCoreApplication::translate("TOutForm", "All files (*)");
 }
 
@@ -46,9 +47,9 @@ QString CutNotice(PictureSize size, std::int32_t loading) {
         return {};
     }
     const int kept = CutKeptPercent(size, PictureWidth, PictureHeight);
-    return QCoreApplication::translate("TOutForm",
-                                       "Cut keeps %1 % of this %2 × %3 picture; Fit or Fill under Options keep "
-                                       "all of it")
+    return QCoreApplication::translate(
+               "TOutForm", "Cut keeps %1 % of this %2 × %3 picture; Fit or Fill under Options keep "
+                           "all of it")
         .arg(kept == 0 ? QCoreApplication::translate("TOutForm", "under 1") : QString::number(kept))
         .arg(size.width)
         .arg(size.height);
@@ -385,9 +386,15 @@ void TOutForm::Load1Click() {
 
 void TOutForm::AddtoDabbly1Click() {
     RunGuarded(interaction_, [this] {
-        AddPictureToGame(ToPath(state_.ProgramDir), state_.Images.ResultImage, state_.Images.ThumbImage,
-                         state_.PictureCount, state_.ResultReady);
+        const AddedPair added =
+            AddPictureToGame(ToPath(state_.ProgramDir), state_.Images.ResultImage, state_.Images.ThumbImage,
+                             state_.PictureCount, state_.ResultReady);
         UpdateMainLayout();
+        if (added.NumberMoved) {
+            statusBar()->showMessage(QString::fromStdString(NumberMovedMessage(added.Number)));
+        } else if (QStatusBar* status = findChild<QStatusBar*>()) {
+            status->clearMessage(); // an earlier notice is about an earlier pair
+        }
     });
 }
 

@@ -43,6 +43,8 @@ ROWS = [
     ("load_8000x8000_cut", "load_bmp/cut/w:8000/h:8000/real_time", "load_bmp/qt_whole/w:8000/h:8000/real_time", None),
     ("load_8000x8000_stretch", "load_bmp/stretch/w:8000/h:8000/real_time",
      "load_bmp/qt_whole/w:8000/h:8000/real_time", None),
+    ("load_jpeg_4000x3000_fit", "load_jpeg/fit/real_time", "load_jpeg/qt_whole/real_time", None),
+    ("load_jpeg_4000x3000_fill", "load_jpeg/fill/real_time", "load_jpeg/qt_whole/real_time", None),
 ]
 
 UNIT_TO_US = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}

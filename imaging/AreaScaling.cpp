@@ -41,7 +41,8 @@ AreaScaler::Taps AreaScaler::TapsFor(const ScaledAxis& axis) {
         const std::int64_t end = start + s;
         for (std::int64_t i = start / d; i * d < end; ++i) {
             taps.source.push_back(static_cast<int>(i));
-            taps.weight.push_back(static_cast<std::uint64_t>(std::min((i + 1) * d, end) - std::max(i * d, start)));
+            taps.weight.push_back(
+                static_cast<std::uint64_t>(std::min((i + 1) * d, end) - std::max(i * d, start)));
         }
     }
     taps.begin.push_back(taps.source.size());
@@ -84,7 +85,8 @@ AreaScaler::AreaScaler(ScaledAxis horizontal, ScaledAxis vertical)
         }
     }
     rowSums_.resize(static_cast<std::size_t>(horizontal_.count) * 3);
-    sums_.assign(static_cast<std::size_t>(horizontal_.count) * static_cast<std::size_t>(vertical_.count) * 3, 0);
+    sums_.assign(static_cast<std::size_t>(horizontal_.count) * static_cast<std::size_t>(vertical_.count) * 3,
+                 0);
 }
 
 void AreaScaler::addRow(int y, std::span<const std::uint32_t> row) {

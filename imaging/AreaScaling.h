@@ -64,8 +64,8 @@ private:
     std::vector<std::uint64_t> rowWeight_;
     std::vector<int> neededRows_;
     std::uint64_t total_ = 0;
-    std::vector<std::uint64_t> rowSums_;   // one source row reduced across, 3 sums per kept column
-    std::vector<std::uint64_t> sums_;      // 3 sums per kept pixel: red, green, blue
+    std::vector<std::uint64_t> rowSums_; // one source row reduced across, 3 sums per kept column
+    std::vector<std::uint64_t> sums_;    // 3 sums per kept pixel: red, green, blue
 };
 
 } // namespace edgewise

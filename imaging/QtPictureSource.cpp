@@ -136,7 +136,8 @@ QtPictureSource::QtPictureSource(const std::filesystem::path& file) : name_(Disp
 }
 
 void QtPictureSource::fail(const QString& reason) const {
-    throw std::runtime_error(QStringLiteral("Cannot read the picture %1: %2").arg(name_, reason).toStdString());
+    throw std::runtime_error(
+        QStringLiteral("Cannot read the picture %1: %2").arg(name_, reason).toStdString());
 }
 
 int QtPictureSource::width() const {

@@ -40,7 +40,7 @@ private:
     QSize stored_;     // as the file stores it, before its orientation is applied
     QSize decodeSize_; // likewise; smaller than stored_ when reduced
     bool transposed_ = false;
-    QImage image_;     // decoded, oriented, 32 bits per pixel
+    QImage image_; // decoded, oriented, 32 bits per pixel
 };
 
 } // namespace edgewise

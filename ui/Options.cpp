@@ -54,11 +54,11 @@ TOptionsForm::TOptionsForm(OutlineSettings& outlineSettings, const OutlineSettin
 }
 
 void TOptionsForm::CreateControls() {
-    radioGroup2_ = new RadioGroup(
-        QStringLiteral(" Loading Image "),
-        {QStringLiteral("Cut necessary size"), QStringLiteral("Stretch to necessary size"),
-         tr("Fit to necessary size"), tr("Fill necessary size")},
-        2, this);
+    radioGroup2_ =
+        new RadioGroup(QStringLiteral(" Loading Image "),
+                       {QStringLiteral("Cut necessary size"), QStringLiteral("Stretch to necessary size"),
+                        tr("Fit to necessary size"), tr("Fill necessary size")},
+                       2, this);
     radioGroup2_->setObjectName(QStringLiteral("RadioGroup2"));
     radioGroup1_ = new RadioGroup(
         QStringLiteral(" Converting to low-colored palette "),

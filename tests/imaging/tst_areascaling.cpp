@@ -43,7 +43,8 @@ std::int64_t plainWeight(const ScaledAxis& axis, std::int64_t d, std::int64_t s)
     return std::max<std::int64_t>(end - begin, 0);
 }
 
-std::uint32_t plainPixel(const Picture& picture, const ScaledAxis& across, const ScaledAxis& down, int x, int y) {
+std::uint32_t plainPixel(const Picture& picture, const ScaledAxis& across, const ScaledAxis& down, int x,
+                         int y) {
     std::uint64_t sums[3] = {};
     std::uint64_t total = 0;
     for (int sy = 0; sy < picture.height; ++sy) {
@@ -100,8 +101,9 @@ void TestAreaScaling::matchesPlainVersion() {
     std::vector<int> rows = scaler.neededRows();
     std::reverse(rows.begin(), rows.end());
     for (const int y : rows) {
-        scaler.addRow(y, std::span(picture.pixels).subspan(static_cast<std::size_t>(y) * picture.width,
-                                                           static_cast<std::size_t>(picture.width)));
+        scaler.addRow(y, std::span(picture.pixels)
+                             .subspan(static_cast<std::size_t>(y) * picture.width,
+                                      static_cast<std::size_t>(picture.width)));
     }
     QCOMPARE(scaler.width(), across.count);
     QCOMPARE(scaler.height(), down.count);

@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,11 +56,11 @@ Bytes toBytes(const QByteArray& bytes) {
 
 // An Exif segment holding only the orientation tag, put right after the JPEG's start marker.
 QByteArray withOrientation(QByteArray jpeg, int orientation) {
-    const char exif[] = {'\xFF', '\xE1', 0, 34, 'E', 'x', 'i', 'f', 0, 0,           // APP1, length 34
-                         'M', 'M', 0, 42, 0, 0, 0, 8,                                 // TIFF header
-                         0, 1,                                                        // one entry
-                         0x01, 0x12, 0, 3, 0, 0, 0, 1, 0, static_cast<char>(orientation), 0, 0,
-                         0, 0, 0, 0};                                                 // no next IFD
+    const char exif[] = {'\xFF', '\xE1', 0, 34, 'E', 'x', 'i', 'f', 0, 0, // APP1, length 34
+                         'M',    'M',    0, 42, 0,   0,   0,   8,         // TIFF header
+                         0,      1,                                       // one entry
+                         0x01,   0x12,   0, 3,  0,   0,   0,   1,   0, static_cast<char>(orientation),
+                         0,      0,      0, 0,  0,   0}; // no next IFD
     jpeg.insert(2, exif, sizeof exif);
     return jpeg;
 }
@@ -84,6 +85,8 @@ private slots:
     void contentDecidesWhenTheNameIsWrong();
     void appliesRecordedOrientation();
     void laysTransparencyOverWhite();
+    void gifGivesItsFirstFrame();
+    void largeJpegDecodesReduced_data();
     void largeJpegDecodesReduced();
     void unreadableFileChangesNothing_data();
     void unreadableFileChangesNothing();
@@ -137,7 +140,9 @@ void TestOtherFormats::contentDecidesWhenTheNameIsWrong() {
 // Orientation 6: the stored picture is shown turned a quarter clockwise, so its left half (red)
 // becomes the top half and its 80 x 40 pixels show as 40 x 80.
 void TestOtherFormats::appliesRecordedOrientation() {
-    const QImage stored = imageOf(80, 40, [](int x, int) { return x < 40 ? Rgb{255, 0, 0} : Rgb{0, 0, 255}; });
+    const QImage stored = imageOf(80, 40, [](int x, int) {
+        return x < 40 ? Rgb{255, 0, 0} : Rgb{0, 0, 255};
+    });
     const auto file = write("turned.jpg", withOrientation(encoded(stored, "jpeg", 100), 6));
     WorkingImages images;
     bool loaded = false;
@@ -164,32 +169,64 @@ void TestOtherFormats::laysTransparencyOverWhite() {
     QCOMPARE(colourAt(images.SourceImage, 2, 0), (Rgb{255, 127, 127}));
 }
 
-// A 1600 x 1200 JPEG that Fit needs at no more than 710 x 532 decodes at half its size, and the
-// page differs from that of the whole decoded picture only by what the decoder's reduction does
-// to a smooth picture.
+// A 2 x 1 GIF of two frames, written by hand: the first all red, the second all blue.
+void TestOtherFormats::gifGivesItsFirstFrame() {
+    const auto frame = [](char codes0, char codes1) {
+        // Image descriptor at (0, 0), 2 x 1, no local table; LZW minimum code size 2 and one
+        // sub-block with the codes clear, index, index, end.
+        return QByteArray("\x2C\0\0\0\0\x02\0\x01\0\0\x02\x02", 12) + codes0 + codes1 + QByteArray(1, '\0');
+    };
+    const QByteArray gif = QByteArray("GIF89a\x02\0\x01\0\x80\0\0", 13) + // 2 x 1, 2 colours
+                           QByteArray("\xFF\0\0\0\0\xFF", 6) +            // red, blue
+                           frame('\x04', '\x0A') + frame('\x4C', '\x0A') + QByteArray(";");
+    WorkingImages images;
+    bool loaded = false;
+    const PictureSize size = LoadSourcePicture(write("frames.gif", gif), 0, images.SourceImage, loaded);
+    QCOMPARE(size.width, 2);
+    QCOMPARE(size.height, 1);
+    QCOMPARE(colourAt(images.SourceImage, 0, 0), (Rgb{255, 0, 0}));
+    QCOMPARE(colourAt(images.SourceImage, 1, 0), (Rgb{255, 0, 0}));
+}
+
+// A 1600 x 1200 JPEG that Fit needs at no more than 710 x 532 decodes at half its size, also when
+// it is recorded turned a quarter (shown 1200 x 1600: Fit needs 398 x 530), and the page differs
+// from that of the whole decoded picture only by what the decoder's reduction does to a smooth
+// picture.
+void TestOtherFormats::largeJpegDecodesReduced_data() {
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QSize>("needed");
+    QTest::addColumn<QSize>("reduced");
+    QTest::newRow("as stored") << 1 << QSize(710, 532) << QSize(800, 600);
+    QTest::newRow("turned") << 6 << QSize(398, 530) << QSize(600, 800);
+}
+
 void TestOtherFormats::largeJpegDecodesReduced() {
+    QFETCH(int, orientation);
+    QFETCH(QSize, needed);
+    QFETCH(QSize, reduced);
     const auto smooth = [](int x, int y) {
         return Rgb{static_cast<std::uint8_t>(x * 255 / 1599), static_cast<std::uint8_t>(y * 255 / 1199),
                    static_cast<std::uint8_t>((x + y) * 255 / 2798)};
     };
-    const QByteArray jpeg = encoded(imageOf(1600, 1200, smooth), "jpeg", 95);
-    const auto file = write("large.jpg", jpeg);
+    const QByteArray jpeg = withOrientation(encoded(imageOf(1600, 1200, smooth), "jpeg", 95), orientation);
+    const auto file = write(QString("large-%1.jpg").arg(orientation), jpeg);
 
     QtPictureSource source(file);
-    source.allowReducedSize(710, 532);
-    QCOMPARE(source.width(), 800);
-    QCOMPARE(source.height(), 600);
+    source.allowReducedSize(needed.width(), needed.height());
+    QCOMPARE(QSize(source.width(), source.height()), reduced);
 
-    const QImage whole = QImage::fromData(jpeg, "jpeg");
-    const auto wholeFile = write("large-whole.png", encoded(whole, "png"));
-    WorkingImages reduced;
-    WorkingImages full;
+    QImageReader reader(QString::fromStdString(file.string()));
+    reader.setAutoTransform(true);
+    const auto wholeFile =
+        write(QString("large-whole-%1.png").arg(orientation), encoded(reader.read(), "png"));
+    WorkingImages fromReduced;
+    WorkingImages fromWhole;
     bool loaded = false;
-    LoadSourcePicture(file, 2, reduced.SourceImage, loaded);
-    LoadSourcePicture(wholeFile, 2, full.SourceImage, loaded);
+    LoadSourcePicture(file, 2, fromReduced.SourceImage, loaded);
+    LoadSourcePicture(wholeFile, 2, fromWhole.SourceImage, loaded);
     for (int y = 0; y < PictureHeight; ++y) {
         for (int x = 0; x < PictureWidth; ++x) {
-            QVERIFY(near(colourAt(reduced.SourceImage, x, y), colourAt(full.SourceImage, x, y), 3));
+            QVERIFY(near(colourAt(fromReduced.SourceImage, x, y), colourAt(fromWhole.SourceImage, x, y), 3));
         }
     }
 }
@@ -227,7 +264,8 @@ void TestOtherFormats::unreadableFileChangesNothing() {
             LoadSourcePicture(file, loading, images.SourceImage, loaded);
             QFAIL("the file was read");
         } catch (const std::runtime_error& error) {
-            const QString expected = QString("Cannot read the picture %1: %2").arg(dir_.path() + '/' + name, reason);
+            const QString expected =
+                QString("Cannot read the picture %1: %2").arg(dir_.path() + '/' + name, reason);
             QVERIFY2(QString::fromStdString(error.what()).startsWith(expected), error.what());
         }
         QVERIFY(!loaded);
