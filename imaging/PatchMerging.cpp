@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace edgewise {
 
@@ -109,19 +110,12 @@ private:
     std::vector<std::int64_t> denominator_;
 };
 
-std::uint32_t KeyAt(const PlanarPicture& work, int x, int y) {
-    return static_cast<std::uint32_t>(work.channels[PlanarPicture::Red].at(x, y)) << 16 |
-           static_cast<std::uint32_t>(work.channels[PlanarPicture::Green].at(x, y)) << 8 |
-           static_cast<std::uint32_t>(work.channels[PlanarPicture::Blue].at(x, y));
-}
-
 } // namespace
 
-std::vector<std::uint32_t> MergeSmallPatchKeys(std::span<const std::uint32_t> keys, int lines, int length,
+std::vector<std::uint32_t> MergeSmallPatchKeys(std::vector<std::uint32_t> keys, int lines, int length,
                                                std::int32_t minPatch) {
-    std::vector<std::uint32_t> merged(keys.begin(), keys.end());
     if (minPatch <= 1 || lines <= 0 || length <= 0) {
-        return merged;
+        return keys;
     }
     const Components patches = LabelComponents(keys, length, lines);
     std::vector<std::uint8_t> big(keys.size());
@@ -133,7 +127,7 @@ std::vector<std::uint32_t> MergeSmallPatchKeys(std::span<const std::uint32_t> ke
         anyBig = anyBig || big[at];
     }
     if (!anySmall || !anyBig) {
-        return merged;
+        return keys;
     }
 
     const LineNearest inLine = NearestInLines(big, lines, length);
@@ -168,10 +162,10 @@ std::vector<std::uint32_t> MergeSmallPatchKeys(std::span<const std::uint32_t> ke
             const auto from =
                 q * stride +
                 static_cast<std::size_t>(inLine.position[q * stride + static_cast<std::size_t>(position)]);
-            merged[at] = keys[from];
+            keys[at] = keys[from]; // a big pixel's key, which never changes
         }
     }
-    return merged;
+    return keys;
 }
 
 void MergeSmallPatches(PlanarPicture& work, std::int32_t minPatch) {
@@ -182,22 +176,26 @@ void MergeSmallPatches(PlanarPicture& work, std::int32_t minPatch) {
     const int height = work.height();
     std::vector<std::uint32_t> keys(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     for (int x = 0; x < width; ++x) {
+        const ChannelPlane::Value* red = work.channels[PlanarPicture::Red].column(x);
+        const ChannelPlane::Value* green = work.channels[PlanarPicture::Green].column(x);
+        const ChannelPlane::Value* blue = work.channels[PlanarPicture::Blue].column(x);
+        std::uint32_t* column = keys.data() + static_cast<std::size_t>(x) * static_cast<std::size_t>(height);
         for (int y = 0; y < height; ++y) {
-            keys[static_cast<std::size_t>(x * height + y)] = KeyAt(work, x, y);
+            column[y] = static_cast<std::uint32_t>(red[y]) << 16 | static_cast<std::uint32_t>(green[y]) << 8 |
+                        static_cast<std::uint32_t>(blue[y]);
         }
     }
-    const std::vector<std::uint32_t> merged = MergeSmallPatchKeys(keys, width, height, minPatch);
+    const std::vector<std::uint32_t> merged = MergeSmallPatchKeys(std::move(keys), width, height, minPatch);
     for (int x = 0; x < width; ++x) {
+        ChannelPlane::Value* red = work.channels[PlanarPicture::Red].column(x);
+        ChannelPlane::Value* green = work.channels[PlanarPicture::Green].column(x);
+        ChannelPlane::Value* blue = work.channels[PlanarPicture::Blue].column(x);
+        const std::uint32_t* column =
+            merged.data() + static_cast<std::size_t>(x) * static_cast<std::size_t>(height);
         for (int y = 0; y < height; ++y) {
-            const std::uint32_t key = merged[static_cast<std::size_t>(x * height + y)];
-            if (key == keys[static_cast<std::size_t>(x * height + y)]) {
-                continue;
-            }
-            work.channels[PlanarPicture::Red].column(x)[y] =
-                static_cast<ChannelPlane::Value>(key >> 16 & 0xFF);
-            work.channels[PlanarPicture::Green].column(x)[y] =
-                static_cast<ChannelPlane::Value>(key >> 8 & 0xFF);
-            work.channels[PlanarPicture::Blue].column(x)[y] = static_cast<ChannelPlane::Value>(key & 0xFF);
+            red[y] = static_cast<ChannelPlane::Value>(column[y] >> 16 & 0xFF);
+            green[y] = static_cast<ChannelPlane::Value>(column[y] >> 8 & 0xFF);
+            blue[y] = static_cast<ChannelPlane::Value>(column[y] & 0xFF);
         }
     }
 }
