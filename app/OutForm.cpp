@@ -2,6 +2,7 @@
 
 #include "GaugeBar.h"
 #include "OutLayout.h"
+#include "PageWarning.h"
 #include "game/GameFolder.h"
 #include "game/PlayerPage.h"
 #include "imaging/Pipeline.h"
@@ -42,6 +43,26 @@
 namespace edgewise {
 
 namespace {
+
+QString PictureFilter() {
+    return QCoreApplication::translate("TOutForm",
+                                       "Pictures (*.bmp *.png *.jpg *.jpeg *.gif *.webp *.tif *.tiff)") +
+           QStringLiteral(";;") + QCoreApplication::translate("TOutForm", "All files (*)");
+}
+
+// Said in the status bar after Cut loaded a picture larger than the page; empty otherwise.
+QString CutNotice(PictureSize size, std::int32_t loading) {
+    if (loading != 0 || (size.width <= PictureWidth && size.height <= PictureHeight)) {
+        return {};
+    }
+    const int kept = CutKeptPercent(size, PictureWidth, PictureHeight);
+    return QCoreApplication::translate(
+               "TOutForm", "Cut keeps %1 % of this %2 × %3 picture; Fit or Fill under Options keep "
+                           "all of it")
+        .arg(kept == 0 ? QCoreApplication::translate("TOutForm", "under 1") : QString::number(kept))
+        .arg(size.width)
+        .arg(size.height);
+}
 
 QString WithoutTrailingSeparator(QString folder) {
     while (folder.size() > 1 && (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))) {
@@ -342,6 +363,7 @@ void TOutForm::RunPipeline() {
         if (outcome == RunOutcome::Completed) {
             outlineMade_ = true;
             resForm_->RepaintPicture();
+            ShowPageWarning();
         }
     });
     --runDepth_;
@@ -355,21 +377,29 @@ void TOutForm::RunPipeline() {
     }
 }
 
+void TOutForm::ShowPageWarning() {
+    if (const std::optional<QString> warning = PageWarning(state_.Images.ResultImage)) {
+        statusBar()->showMessage(*warning);
+    } else if (auto* bar = findChild<QStatusBar*>()) {
+        bar->clearMessage(); // made by the first warning; a good page clears it
+    }
+}
+
 void TOutForm::Load1Click() {
     RunGuarded(interaction_, [this] {
+        // No default suffix or initial name: either would narrow the list to one format.
         const OpenFileRequest request{
-            QStringLiteral("Open File"), QStringLiteral("Windows Bitmap (*.bmp)"),
-            QStringLiteral("bmp"),       state_.ProgramDir,
-            QStringLiteral("*.bmp"),
+            QStringLiteral("Open File"), PictureFilter(), QString(), state_.ProgramDir, QString(),
         };
         const std::optional<QString> file = interaction_.chooseOpenFile(request);
         if (!file) {
             return;
         }
-        LoadSourcePicture(ToPath(*file), state_.Settings.Loading, state_.Images.SourceImage,
-                          state_.SourceLoaded);
+        const PictureSize size = LoadSourcePicture(ToPath(*file), state_.Settings.Loading,
+                                                   state_.Images.SourceImage, state_.SourceLoaded);
         UpdateMainLayout();
         srcForm_->RepaintPicture();
+        statusBar()->showMessage(CutNotice(size, state_.Settings.Loading));
     });
 }
 
@@ -437,7 +467,8 @@ void TOutForm::ExitButtonClick() {
 
 void TOutForm::Options1Click() {
     OpenModalDialog<TOptionsForm>(interaction_, state_.Settings, state_.DefaultSettings, state_.Topic,
-                                  state_.ProgramDir, interaction_, this);
+                                  state_.ProgramDir, interaction_, this,
+                                  state_.SourceLoaded ? &state_.Images.SourceImage : nullptr);
 }
 
 void TOutForm::Help2Click() {
