@@ -279,7 +279,8 @@ void MainWindowTest::menusHaveTheirCaptions() {
         return list;
     };
     QCOMPARE(captions(form_->findChild<QMenu*>("File1")),
-             (QStringList{"Load1=Load", "AddtoDabbly1=Add to Dabbly!", "N1=-", "Exit1=Exit"}));
+             (QStringList{"Load1=Load", "AddtoDabbly1=Add to Dabbly!", "PlayinBrowser1=Play in Browser", "N3=-",
+                          "Print1=Print...", "ExportPdf1=Export PDF...", "N1=-", "Exit1=Exit"}));
     QCOMPARE(captions(form_->findChild<QMenu*>("Help1")),
              (QStringList{"Help2=Help", "N2=-", "About1=About"}));
 }
