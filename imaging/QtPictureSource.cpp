@@ -126,18 +126,19 @@ QtPictureSource::QtPictureSource(const std::filesystem::path& file) : name_(Disp
         decode(); // a reader that cannot tell the size in advance
         return;
     }
-    if (qint64{stored_.width()} * stored_.height() > MaxPixels) {
-        fail(QStringLiteral("the picture is too large (%1 × %2 pixels; at most %3 pixels are read)")
-                 .arg(stored_.width())
-                 .arg(stored_.height())
-                 .arg(MaxPixels));
-    }
     decodeSize_ = stored_;
 }
 
 void QtPictureSource::fail(const QString& reason) const {
     throw std::runtime_error(
         QStringLiteral("Cannot read the picture %1: %2").arg(name_, reason).toStdString());
+}
+
+void QtPictureSource::failTooLarge(QSize size) const {
+    fail(QStringLiteral("the picture is too large (%1 × %2 pixels; at most %3 pixels are read)")
+             .arg(size.width())
+             .arg(size.height())
+             .arg(MaxPixels));
 }
 
 int QtPictureSource::width() const {
@@ -181,6 +182,11 @@ void QtPictureSource::decode() {
     if (decodeSize_.isValid() && decodeSize_ != stored_) {
         reader.setScaledSize(decodeSize_);
     }
+    // Checked at the size that is decoded: a photo too large to hold whole may still be read
+    // reduced for Fit or Fill.
+    if (decodeSize_.isValid() && qint64{decodeSize_.width()} * decodeSize_.height() > MaxPixels) {
+        failTooLarge(decodeSize_);
+    }
     if (format_ == "jpeg" && !JpegReachesItsEnd(bytes_)) {
         fail(QStringLiteral("the file ends before the picture does"));
     }
@@ -190,10 +196,7 @@ void QtPictureSource::decode() {
         fail(reader.errorString());
     }
     if (qint64{image.width()} * image.height() > MaxPixels) {
-        fail(QStringLiteral("the picture is too large (%1 × %2 pixels; at most %3 pixels are read)")
-                 .arg(image.width())
-                 .arg(image.height())
-                 .arg(MaxPixels));
+        failTooLarge(image.size());
     }
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull()) {

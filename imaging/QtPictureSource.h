@@ -20,7 +20,8 @@ namespace edgewise {
 // reader's own reason where it gives one.
 class QtPictureSource : public PictureSource, public ReducibleSource {
 public:
-    // Larger pictures are refused before anything is decoded: 256 MB as 32-bit pixels.
+    // Larger pictures are refused before anything is decoded: 256 MB as 32-bit pixels. A JPEG that
+    // Fit or Fill may read reduced counts at its reduced size.
     static constexpr qint64 MaxPixels = qint64{1} << 26;
 
     explicit QtPictureSource(const std::filesystem::path& file);
@@ -32,6 +33,7 @@ public:
 
 private:
     [[noreturn]] void fail(const QString& reason) const;
+    [[noreturn]] void failTooLarge(QSize size) const;
     void decode();
 
     QString name_;

@@ -65,6 +65,18 @@ QByteArray withOrientation(QByteArray jpeg, int orientation) {
     return jpeg;
 }
 
+// The PNG chunk checksum (CRC-32, polynomial 0xEDB88320).
+std::uint32_t crc32(const QByteArray& bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= static_cast<std::uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+    }
+    return ~crc;
+}
+
 Rgb colourAt(const Image32& image, int x, int y) {
     return {image.red(x, y), image.green(x, y), image.blue(x, y)};
 }
@@ -237,15 +249,19 @@ void TestOtherFormats::unreadableFileChangesNothing_data() {
     QTest::addColumn<QString>("reason");
 
     const QByteArray jpeg = encoded(imageOf(64, 48, blockColour), "jpeg", 90);
-    QByteArray huge = jpeg;
-    const qsizetype frame = huge.indexOf("\xFF\xC0");
-    huge[frame + 5] = huge[frame + 7] = '\x75'; // 30000 x 30000
-    huge[frame + 6] = huge[frame + 8] = '\x30';
+    // A PNG whose header announces 30000 x 30000 pixels (its checksum made to match).
+    QByteArray huge = encoded(imageOf(64, 48, blockColour), "png");
+    const QByteArray size("\0\0\x75\x30\0\0\x75\x30", 8);
+    huge.replace(16, 8, size);
+    const std::uint32_t checksum = crc32(huge.mid(12, 17));
+    for (int i = 0; i < 4; ++i) {
+        huge[29 + i] = static_cast<char>(checksum >> (24 - 8 * i));
+    }
     QTest::newRow("truncated JPEG") << "cut.jpg" << jpeg.left(jpeg.size() * 2 / 3)
                                     << "the file ends before the picture does";
     QTest::newRow("text named .png") << "notes.png" << QByteArray("just some words\n")
                                      << "Unsupported image format";
-    QTest::newRow("too large") << "huge.jpg" << huge << "the picture is too large (30000 × 30000 pixels";
+    QTest::newRow("too large") << "huge.png" << huge << "the picture is too large (30000 × 30000 pixels";
 }
 
 void TestOtherFormats::unreadableFileChangesNothing() {
