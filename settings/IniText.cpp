@@ -36,18 +36,27 @@ std::optional<int> OctalDigit(char c) {
 }
 std::optional<char> SimpleEscape(char c) {
     switch (c) {
-    case 'a': return '\a';
-    case 'b': return '\b';
-    case 'f': return '\f';
-    case 'n': return '\n';
-    case 'r': return '\r';
-    case 't': return '\t';
-    case 'v': return '\v';
+    case 'a':
+        return '\a';
+    case 'b':
+        return '\b';
+    case 'f':
+        return '\f';
+    case 'n':
+        return '\n';
+    case 'r':
+        return '\r';
+    case 't':
+        return '\t';
+    case 'v':
+        return '\v';
     case '"':
     case '?':
     case '\'':
-    case '\\': return c;
-    default: return std::nullopt;
+    case '\\':
+        return c;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -222,9 +231,9 @@ bool IsBinaryForm(const QString& item) {
 } // namespace
 
 IniTextFindings CheckIniText(QByteArrayView text) {
-    if (text.startsWith("\xef\xbb\xbf")) {
-        text = text.sliced(3);
-    }
+    // A UTF-8 byte order mark is read as text by the platform's reader of this Qt (6.4): a first line
+    // "[Main]" behind one is no section. Later Qt versions skip the mark; the tests compare this check
+    // with the platform's reader, so a change there shows.
     IniTextFindings findings;
     qsizetype position = 0;
     Line line;

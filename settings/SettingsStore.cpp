@@ -280,8 +280,10 @@ public:
                              std::int32_t minimum, std::int32_t maximum, const QString& range) {
         const std::int32_t value = readInteger(section, name, fallback);
         if (value < minimum || value > maximum) {
-            noteError(
-                QStringLiteral("'%1' is not a valid value for '%2' (%3)").arg(value).arg(name, range).toStdString());
+            noteError(QStringLiteral("'%1' is not a valid value for '%2' (%3)")
+                          .arg(value)
+                          .arg(name, range)
+                          .toStdString());
             return fallback;
         }
         return value;
@@ -328,9 +330,8 @@ OutlineSettings ReadValues(ValueReader& reader, const OutlineSettings& defaultSe
         reader.readInteger(MainSection, MinPatchName, defaultSettings.MinPatch, 0, Largest, "0 or more");
     settings.LineWidth =
         reader.readInteger(MainSection, LineWidthName, defaultSettings.LineWidth, 1, 3, "1 to 3");
-    settings.SealCorners =
-        reader.readYesNo(MainSection, SealCornersName, YesNo(defaultSettings.SealCorners),
-                         defaultSettings.SealCorners);
+    settings.SealCorners = reader.readYesNo(MainSection, SealCornersName, YesNo(defaultSettings.SealCorners),
+                                            defaultSettings.SealCorners);
     settings.Outline = reader.readInteger(MainSection, OutlineName, defaultSettings.Outline, 0, 1, "0 or 1");
     settings.CloseGaps =
         reader.readInteger(MainSection, CloseGapsName, defaultSettings.CloseGaps, 0, Largest, "0 or more");
