@@ -70,9 +70,9 @@ struct Unreadable {
     bool ValuesSafeToAsk = true; // asking for values decodes nothing that could be crafted
 };
 
-// The same name as the platform makes it of a key: no leading, trailing or doubled "/".
-QString NormalisedKey(const QString& key) {
-    return key.split(u'/', Qt::SkipEmptyParts).join(u'/');
+// A key the platform can be asked for by its name: not empty, no leading, trailing or doubled "/".
+bool IsNamable(const QString& key) {
+    return !key.isEmpty() && key == key.split(u'/', Qt::SkipEmptyParts).join(u'/');
 }
 
 // The per-user store. Opened at the start of every operation and released at its end, so nothing
@@ -179,14 +179,12 @@ private:
     // ("2\=1"). When the store holds one, it is rewritten from the keys it can name.
     void dropUnnamableKeys() {
         const QStringList keys = settings_.allKeys();
-        const bool allNamable = std::all_of(keys.begin(), keys.end(),
-                                            [](const QString& key) { return key == NormalisedKey(key); });
-        if (allNamable) {
+        if (std::all_of(keys.begin(), keys.end(), IsNamable)) {
             return;
         }
         std::vector<std::pair<QString, QVariant>> kept;
         for (const QString& key : keys) {
-            if (key == NormalisedKey(key)) {
+            if (IsNamable(key)) {
                 kept.emplace_back(key, settings_.value(key));
             }
         }
