@@ -2,6 +2,7 @@
 
 #include "GaugeBar.h"
 #include "OutLayout.h"
+#include "PageWarning.h"
 #include "game/GameFolder.h"
 #include "imaging/Pipeline.h"
 #include "imaging/SourceLoading.h"
@@ -25,6 +26,7 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QWindow>
 #include <algorithm>
 #include <filesystem>
@@ -322,6 +324,7 @@ void TOutForm::RunPipeline() {
                          state_.Settings, hooks);
         if (outcome == RunOutcome::Completed) {
             resForm_->RepaintPicture();
+            ShowPageWarning();
         }
     });
     --runDepth_;
@@ -332,6 +335,14 @@ void TOutForm::RunPipeline() {
     if (closeDeferred_ && runDepth_ == 0) {
         closeDeferred_ = false;
         close();
+    }
+}
+
+void TOutForm::ShowPageWarning() {
+    if (const std::optional<QString> warning = PageWarning(state_.Images.ResultImage)) {
+        statusBar()->showMessage(*warning);
+    } else if (auto* bar = findChild<QStatusBar*>()) {
+        bar->clearMessage(); // made by the first warning; a good page clears it
     }
 }
 
@@ -371,7 +382,8 @@ void TOutForm::ExitButtonClick() {
 
 void TOutForm::Options1Click() {
     OpenModalDialog<TOptionsForm>(interaction_, state_.Settings, state_.DefaultSettings, state_.Topic,
-                                  state_.ProgramDir, interaction_, this);
+                                  state_.ProgramDir, interaction_, this,
+                                  state_.SourceLoaded ? &state_.Images.SourceImage : nullptr);
 }
 
 void TOutForm::Help2Click() {

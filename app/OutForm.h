@@ -66,6 +66,8 @@ private:
     void CreatePanel();
     void CreatePictureWindows();
     void RunPipeline();
+    // After a completed run: a page nearly blank or mostly black is named in the status bar.
+    void ShowPageWarning();
     void CloseProgram();
 
     OutState state_;

@@ -15,7 +15,8 @@ namespace edgewise {
 inline constexpr const char* PairUsage =
     "usage: edgewise-pair [--loading N] [--smoothing yes|no] [--converting N]\n"
     "                     [--filter W,W,... (25 weights: 11,12,...,15,21,...,55)]\n"
-    "                     [--scale N] [--offset N] [--source-out FILE.bmp]\n"
+    "                     [--scale N] [--offset N] [--min-patch N] [--line-width 1|2|3]\n"
+    "                     [--seal-corners yes|no] [--preset drawing|photo] [--source-out FILE.bmp]\n"
     "                     PICTURE.bmp OUTDIR NUMBER\n";
 
 // A command line that cannot be used; the message says why.
@@ -25,11 +26,12 @@ public:
 };
 
 // What one run of edgewise-pair is asked to do.
+// --preset fills every setting first, wherever it stands; the other options then change single values.
 struct PairRequest {
-    OutlineSettings Settings;                       // the built-in values, then the options given
-    std::filesystem::path Picture;                  // the .bmp to load
-    std::filesystem::path OutDir;                   // where l_imgNNN.gif and s_imgNNN.gif go
-    std::int32_t Number = 0;                        // the pair's number, 0 or more
+    OutlineSettings Settings;      // the built-in values or the preset, then the options given
+    std::filesystem::path Picture; // the .bmp to load
+    std::filesystem::path OutDir;  // where l_imgNNN.gif and s_imgNNN.gif go
+    std::int32_t Number = 0;       // the pair's number, 0 or more
     std::optional<std::filesystem::path> SourceOut; // the loaded source picture, as a 24-bit BMP
     bool HelpOnly = false;                          // --help: print the usage and do nothing else
 };

@@ -15,6 +15,7 @@
 #include "ui/SrcImage.h"
 
 #include <QAction>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMenu>
@@ -22,6 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -100,6 +102,7 @@ private slots:
     void optionsConfirmedDuringARunApplyToItsRest();
     void addDuringARunAddsTheEarlierPair();
     void addDisablesBothItemsUntilTheNextRun();
+    void pageThatIsNoPageIsNamedInTheStatusBar();
     void failedRunReturnsToPictureLoaded_data();
     void failedRunReturnsToPictureLoaded();
     void exitDuringARunEndsAfterIt_data();
@@ -369,6 +372,41 @@ void MainWindowTest::runShowsStopAndGaugeThenResult() {
     QCOMPARE(form_->state().Images.ResultImage, expected.result);
     QCOMPARE(form_->state().Images.ThumbImage, expected.thumb);
     QCOMPARE(form_->resForm().view().grab().toImage(), ToQImage(expected.result));
+}
+
+// A nearly blank or mostly black page is named after its run, with what to try, and can still be
+// added; the next good page clears the words.
+void MainWindowTest::pageThatIsNoPageIsNamedInTheStatusBar() {
+    settings_->store({{"Main/MakeSmoothing", "No"}}); // smoothing would blur the stripes to one grey
+    startProgram();
+    const auto statusText = [this] {
+        auto* bar = form_->findChild<QStatusBar*>();
+        return bar ? bar->currentMessage() : QString();
+    };
+    const auto writePattern = [this](const QString& name, bool stripes) {
+        QImage picture(355, 265, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        for (int x = 0; stripes && x < picture.width(); ++x) {
+            for (int y = 0; x % 3 != 2 && y < picture.height(); ++y) {
+                picture.setPixel(x, y, qRgb(0, 0, 0)); // two black columns, one white: 2/3 black
+            }
+        }
+        const QString file = QDir(game_->path()).filePath(name);
+        picture.save(file, "BMP");
+        return file;
+    };
+    const QString advice = "try Middle or Light, Fit or Fill, or the Photo preset under Options.";
+
+    makeResult(writePattern("white.bmp", false));
+    QCOMPARE(statusText(), "This page is nearly blank (0.0 % black): " + advice);
+    checkIdle(true);
+
+    makeResult(game_->writePicture("a.bmp", {355, 265}, QColor(30, 120, 200)));
+    QCOMPARE(statusText(), QString());
+
+    makeResult(writePattern("stripes.bmp", true));
+    QCOMPARE(statusText(), "This page is mostly black (66.5 % black): " + advice);
+    checkIdle(true);
 }
 
 // Each new percentage is on the screen before the pipeline goes on, and painting it leaves the

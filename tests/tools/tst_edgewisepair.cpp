@@ -5,6 +5,7 @@
 #include "game/GameFolder.h"
 #include "imaging/BitmapFile.h"
 #include "imaging/Pipeline.h"
+#include "imaging/Presets.h"
 #include "imaging/SourceLoading.h"
 #include "imaging/WorkingImages.h"
 #include "tools/BitmapWriting.h"
@@ -58,6 +59,7 @@ Image32 DrawFixture() {
 struct ToolRun {
     int exitCode = -1;
     QString standardError;
+    QString standardOutput;
 };
 
 ToolRun RunTool(const QStringList& arguments) {
@@ -68,7 +70,8 @@ ToolRun RunTool(const QStringList& arguments) {
         process.waitForFinished();
     }
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardError())};
+            QString::fromUtf8(process.readAllStandardError()),
+            QString::fromUtf8(process.readAllStandardOutput())};
 }
 
 QString Q(const fs::path& path) {
@@ -145,6 +148,21 @@ private slots:
             << QStringList{"--filter", weights.join(','), "--scale", "-2",          "--offset",
                            "255",      "--loading",       "2",       "--smoothing", "no"}
             << filtered << 1000 << "1000";
+
+        // The page passes switched off by hand are the built-in values: the same bytes.
+        QTest::newRow("page passes off")
+            << QStringList{"--min-patch", "0", "--line-width", "1", "--seal-corners", "no"} << Defaults() << 4
+            << "004";
+        // A preset fills every setting wherever it stands; the other options change single values.
+        OutlineSettings photo = PresetSettings(Preset::Photo);
+        photo.MinPatch = 25;
+        photo.LineWidth = 2;
+        photo.Loading = 0;
+        QTest::newRow("photo preset with overrides")
+            << QStringList{"--min-patch", "25", "--preset", "photo", "--line-width", "2", "--loading", "0"}
+            << photo << 5 << "005";
+        QTest::newRow("drawing preset")
+            << QStringList{"--preset", "drawing"} << PresetSettings(Preset::Drawing) << 6 << "006";
     }
 
     void writesTheProgramsPair() {
@@ -170,6 +188,15 @@ private slots:
         AddLikeTheProgram(picture_, settings, programDir, number, images);
         QVERIFY(ReadBytes(outDir / outline) == ReadBytes(OutlinePicturePath(programDir, number)));
         QVERIFY(ReadBytes(outDir / small) == ReadBytes(SmallPicturePath(programDir, number)));
+    }
+
+    void helpListsEveryOption() {
+        const ToolRun run = RunTool({"--help"});
+        QCOMPARE(run.exitCode, 0);
+        for (const char* option : {"--min-patch N", "--line-width 1|2|3", "--seal-corners yes|no",
+                                   "--preset drawing|photo", "--loading N", "--source-out"}) {
+            QVERIFY2(run.standardOutput.contains(option), option);
+        }
     }
 
     void writesTheLoadedSourcePicture() {
@@ -229,6 +256,14 @@ private slots:
                                      << "edgewise-pair: --offset: '3.5' is not a whole number in 32 bits\n";
         QTest::newRow("bad smoothing") << pair({"--smoothing", "on"}, "0") << ""
                                        << "edgewise-pair: --smoothing: 'on' is neither yes nor no\n";
+        QTest::newRow("bad preset") << pair({"--preset", "sketch"}, "0") << ""
+                                    << "edgewise-pair: --preset: 'sketch' is neither drawing nor photo\n";
+        QTest::newRow("line width 4") << pair({"--line-width", "4"}, "0") << ""
+                                      << "edgewise-pair: --line-width: '4' is not from 1 to 3\n";
+        QTest::newRow("negative min patch") << pair({"--min-patch", "-1"}, "0") << ""
+                                            << "edgewise-pair: --min-patch: '-1' is not from 0 to 94075\n";
+        QTest::newRow("bad seal") << pair({"--seal-corners", "on"}, "0") << ""
+                                  << "edgewise-pair: --seal-corners: 'on' is neither yes nor no\n";
         QTest::newRow("24 weights") << pair({"--filter", QString("1,").repeated(23) + "1"}, "0") << ""
                                     << "edgewise-pair: --filter: 24 weights given, 25 needed\n";
         QTest::newRow("empty weight") << pair({"--filter", QString("1,").repeated(24) + ""}, "0") << ""

@@ -3,6 +3,7 @@
 #include "ui/DialogLayouts.h"
 #include "ui/Help.h"
 #include "ui/Options.h"
+#include "ui/PageOptions.h"
 #include "ui/RadioGroup.h"
 #include "ui/SpinEdit.h"
 
@@ -151,7 +152,7 @@ void OptionsFormTest::formHasItsControlsAndLayout() {
 
     // The controls stand where the layout puts them for this client size.
     OptionsLayoutInput input;
-    input.client = form->size();
+    input.client = {form->width() - PageOptions::Width, form->height()};
     input.label1 = label1->size();
     input.label2 = label2->size();
     input.checkBox = checkBox->size();
