@@ -1,5 +1,6 @@
 #include "game/GameFolder.h"
 
+#include "Unprivileged.h"
 #include "imaging/Image32.h"
 
 #include <QTemporaryDir>
@@ -15,6 +16,8 @@
 #include <vector>
 
 using namespace edgewise;
+using edgewise::tests::GiveToUnprivileged;
+using edgewise::tests::RunUnprivileged;
 namespace fs = std::filesystem;
 
 Q_DECLARE_METATYPE(std::vector<std::string>)
@@ -63,17 +66,6 @@ std::pair<int, int> GifSize(const fs::path& path) {
     }
     const auto byte = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
     return {byte(6) | byte(7) << 8, byte(8) | byte(9) << 8};
-}
-
-// True when the file system refuses writes into a read-only folder for this user (not for root).
-bool PermissionsStopWrites(const fs::path& readOnlyDir) {
-    const fs::path probe = readOnlyDir / "probe";
-    std::ofstream out(probe);
-    const bool refused = !out;
-    out.close();
-    std::error_code ignored;
-    fs::remove(probe, ignored);
-    return refused;
 }
 
 } // namespace
@@ -268,9 +260,6 @@ private slots:
         } else if (setup == "read-only images") {
             fs::create_directory(dir_ / "images");
             fs::permissions(dir_ / "images", fs::perms::owner_read | fs::perms::owner_exec);
-            if (!PermissionsStopWrites(dir_ / "images")) {
-                QSKIP("Permission bits do not stop writes for this user (root); the other rows cover it");
-            }
         } else if (setup == "largest count") {
             fs::create_directory(dir_ / "images");
             count = std::numeric_limits<std::int32_t>::max();
@@ -281,16 +270,21 @@ private slots:
                                          ? "Cannot create file " + OutlinePicturePath(dir_, count).string()
                                          : error.toStdString();
 
-        bool ready = true;
-        try {
-            add(count, ready);
-            QFAIL("AddPictureToGame did not fail");
-        } catch (const std::runtime_error& failure) {
-            QCOMPARE(std::string(failure.what()), expected);
-        }
-        QCOMPARE(count, countBefore);
-        QVERIFY(ready);
-        QCOMPARE(FolderListing(dir_), before);
+        // As an ordinary user, so that the read-only folder stops the write also when the tests run as root.
+        GiveToUnprivileged(dir_);
+        QCOMPARE(RunUnprivileged([&] {
+                     bool ready = true;
+                     try {
+                         add(count, ready);
+                         QFAIL("AddPictureToGame did not fail");
+                     } catch (const std::runtime_error& failure) {
+                         QCOMPARE(std::string(failure.what()), expected);
+                     }
+                     QCOMPARE(count, countBefore);
+                     QVERIFY(ready);
+                     QCOMPARE(FolderListing(dir_), before);
+                 }),
+                 0);
     }
 
     // The outline is written, the small picture cannot be: the outline stays, the number does not move,

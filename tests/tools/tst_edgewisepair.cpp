@@ -245,7 +245,7 @@ private slots:
         QTest::newRow("overflowing levels") << pair({"--converting", "8421505"}, "0") << ""
                                             << "Integer overflow\n";
 
-        for (const char* number : {"abc", "1x", "", "+3", " 5", "2147483648", "0x10"}) {
+        for (const char* number : {"abc", "1x", "", "+-3", " 5", "2147483648", "0x10"}) {
             QTest::addRow("number '%s'", number)
                 << pair({}, number) << ""
                 << "edgewise-pair: NUMBER: '" + QString(number) + "' is not a whole number in 32 bits\n";
