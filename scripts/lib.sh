@@ -32,7 +32,7 @@ ensure_packages() {
 }
 
 # Packages every build needs.
-BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev)
+BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev libopencv-imgproc-dev)
 # Packages the tests, benchmarks and fuzzers need.
 TEST_PACKAGES=(python3 libgif-dev libbenchmark-dev libopencv-imgproc-dev clang libclang-rt-14-dev chromium time)
 

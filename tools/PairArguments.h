@@ -16,7 +16,8 @@ inline constexpr const char* PairUsage =
     "usage: edgewise-pair [--loading N] [--smoothing yes|no] [--converting N]\n"
     "                     [--filter W,W,... (25 weights: 11,12,...,15,21,...,55)]\n"
     "                     [--scale N] [--offset N] [--min-patch N] [--line-width 1|2|3]\n"
-    "                     [--seal-corners yes|no] [--preset drawing|photo] [--source-out FILE.bmp]\n"
+    "                     [--seal-corners yes|no] [--outline filter|clean] [--close-gaps N]\n"
+    "                     [--preset drawing|photo] [--source-out FILE.bmp]\n"
     "                     PICTURE.bmp OUTDIR NUMBER\n";
 
 // A command line that cannot be used; the message says why.

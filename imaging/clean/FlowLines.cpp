@@ -1,0 +1,171 @@
+#include "FlowLines.h"
+
+#include "ParallelRows.h"
+
+#include <array>
+#include <cmath>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace edgewise::clean {
+
+namespace {
+
+constexpr double TensorSigma = 2.0;   // smoothing of the structure tensor
+constexpr double CentreSigma = 1.0;   // the narrow Gaussian of the difference
+constexpr double SurroundRatio = 1.6; // the wide one, relative to the narrow one
+constexpr float SurroundWeight = 0.99f;
+constexpr float FlowSigma = 3.0f; // averaging along the flow
+constexpr float InkThreshold = -0.004f;
+
+cv::Mat Gaussian(const cv::Mat& plane, double sigma) {
+    cv::Mat out;
+    cv::GaussianBlur(plane, out, cv::Size(0, 0), sigma, sigma, cv::BORDER_REPLICATE);
+    return out;
+}
+
+// OpenCV's own threads would make its rounding depend on the split; ours split by rows instead.
+void OneOpenCvThread() {
+    static const bool once = [] {
+        cv::setNumThreads(1);
+        return true;
+    }();
+    (void)once;
+}
+
+cv::Mat AsMat(const std::vector<float>& values, int width, int height) {
+    return cv::Mat(height, width, CV_32F, const_cast<float*>(values.data()));
+}
+
+// Bilinear sample of plane at (x, y), clamped to the page.
+float Sample(const float* plane, int width, int height, float x, float y) {
+    x = std::clamp(x, 0.0f, static_cast<float>(width - 1));
+    y = std::clamp(y, 0.0f, static_cast<float>(height - 1));
+    const int x0 = std::min(static_cast<int>(x), width - 2 < 0 ? 0 : width - 2);
+    const int y0 = std::min(static_cast<int>(y), height - 2 < 0 ? 0 : height - 2);
+    const int x1 = std::min(x0 + 1, width - 1);
+    const int y1 = std::min(y0 + 1, height - 1);
+    const float fx = x - static_cast<float>(x0);
+    const float fy = y - static_cast<float>(y0);
+    const float top = plane[y0 * width + x0] * (1 - fx) + plane[y0 * width + x1] * fx;
+    const float bottom = plane[y1 * width + x0] * (1 - fx) + plane[y1 * width + x1] * fx;
+    return top * (1 - fy) + bottom * fy;
+}
+
+} // namespace
+
+std::vector<float> Brightness(const Image32& picture) {
+    std::vector<float> out(static_cast<std::size_t>(picture.width()) *
+                           static_cast<std::size_t>(picture.height()));
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const int luma = 299 * picture.red(x, y) + 587 * picture.green(x, y) + 114 * picture.blue(x, y);
+            out[static_cast<std::size_t>(y * picture.width() + x)] = static_cast<float>(luma) / 255000.0f;
+        }
+    }
+    return out;
+}
+
+FlowField EdgeTangentFlow(const std::vector<float>& brightness, int width, int height, int threads) {
+    OneOpenCvThread();
+    const cv::Mat plane = AsMat(brightness, width, height);
+    cv::Mat gx;
+    cv::Mat gy;
+    cv::Sobel(plane, gx, CV_32F, 1, 0, 3, 1.0, 0.0, cv::BORDER_REPLICATE);
+    cv::Sobel(plane, gy, CV_32F, 0, 1, 3, 1.0, 0.0, cv::BORDER_REPLICATE);
+    const cv::Mat e = Gaussian(gx.mul(gx), TensorSigma);
+    const cv::Mat f = Gaussian(gx.mul(gy), TensorSigma);
+    const cv::Mat g = Gaussian(gy.mul(gy), TensorSigma);
+
+    FlowField flow{width, height, std::vector<float>(brightness.size()),
+                   std::vector<float>(brightness.size())};
+    ForEachRowBand(height, threads, [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const double ee = e.at<float>(y, x);
+                const double ff = f.at<float>(y, x);
+                const double gg = g.at<float>(y, x);
+                const double major = 0.5 * (ee + gg + std::sqrt((ee - gg) * (ee - gg) + 4 * ff * ff));
+                // The gradient direction, from whichever row of the tensor is better conditioned.
+                const double gradX = ee >= gg ? major - gg : ff;
+                const double gradY = ee >= gg ? ff : major - ee;
+                const double length = std::hypot(gradX, gradY);
+                const auto at = static_cast<std::size_t>(y * width + x);
+                if (length < 1e-12) {
+                    flow.tx[at] = 1.0f;
+                    flow.ty[at] = 0.0f;
+                } else {
+                    flow.tx[at] = static_cast<float>(-gradY / length);
+                    flow.ty[at] = static_cast<float>(gradX / length);
+                }
+            }
+        }
+    });
+    return flow;
+}
+
+InkPage FlowDifferenceOfGaussians(const std::vector<float>& brightness, const FlowField& flow, int threads) {
+    OneOpenCvThread();
+    const int width = flow.width;
+    const int height = flow.height;
+    const cv::Mat plane = AsMat(brightness, width, height);
+    const cv::Mat centre = Gaussian(plane, CentreSigma);
+    const cv::Mat surround = Gaussian(plane, CentreSigma * SurroundRatio);
+    std::vector<float> difference(brightness.size());
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            difference[static_cast<std::size_t>(y * width + x)] =
+                centre.at<float>(y, x) - SurroundWeight * surround.at<float>(y, x);
+        }
+    }
+
+    constexpr int Reach = static_cast<int>(3 * FlowSigma);
+    std::array<float, Reach + 1> weights{};
+    for (int s = 0; s <= Reach; ++s) {
+        weights[static_cast<std::size_t>(s)] =
+            std::exp(-0.5f * static_cast<float>(s * s) / (FlowSigma * FlowSigma));
+    }
+
+    InkPage page(width, height);
+    const auto tangentAt = [&](float x, float y) {
+        const int px = std::clamp(static_cast<int>(std::lround(x)), 0, width - 1);
+        const int py = std::clamp(static_cast<int>(std::lround(y)), 0, height - 1);
+        const auto at = static_cast<std::size_t>(py * width + px);
+        return std::array<float, 2>{flow.tx[at], flow.ty[at]};
+    };
+    ForEachRowBand(height, threads, [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const auto at = static_cast<std::size_t>(y * width + x);
+                float sum = weights[0] * difference[at];
+                float total = weights[0];
+                // Follow the flow both ways from the pixel, one pixel per step, keeping its sense.
+                for (const float sense : {1.0f, -1.0f}) {
+                    float px = static_cast<float>(x);
+                    float py = static_cast<float>(y);
+                    float dx = sense * flow.tx[at];
+                    float dy = sense * flow.ty[at];
+                    for (int s = 1; s <= Reach; ++s) {
+                        px += dx;
+                        py += dy;
+                        if (px < 0 || py < 0 || px > static_cast<float>(width - 1) ||
+                            py > static_cast<float>(height - 1)) {
+                            break;
+                        }
+                        sum += weights[static_cast<std::size_t>(s)] *
+                               Sample(difference.data(), width, height, px, py);
+                        total += weights[static_cast<std::size_t>(s)];
+                        const auto next = tangentAt(px, py);
+                        const float keep = next[0] * dx + next[1] * dy >= 0 ? 1.0f : -1.0f;
+                        dx = keep * next[0];
+                        dy = keep * next[1];
+                    }
+                }
+                page.ink[at] = sum / total < InkThreshold ? 1 : 0;
+            }
+        }
+    });
+    return page;
+}
+
+} // namespace edgewise::clean
