@@ -17,6 +17,9 @@ constexpr double SurroundRatio = 1.6; // the wide one, relative to the narrow on
 constexpr float SurroundWeight = 0.99f;
 constexpr float FlowSigma = 3.0f; // averaging along the flow
 constexpr float InkThreshold = -0.004f;
+// Far more than the rounding of a weighted mean of a few samples: a pixel is skipped only when its
+// average is surely above the threshold.
+constexpr float SkipMargin = 1e-5f;
 
 cv::Mat Gaussian(const cv::Mat& plane, double sigma) {
     cv::Mat out;
@@ -37,19 +40,45 @@ cv::Mat AsMat(const std::vector<float>& values, int width, int height) {
     return cv::Mat(height, width, CV_32F, const_cast<float*>(values.data()));
 }
 
-// Bilinear sample of plane at (x, y), clamped to the page.
-float Sample(const float* plane, int width, int height, float x, float y) {
-    x = std::clamp(x, 0.0f, static_cast<float>(width - 1));
-    y = std::clamp(y, 0.0f, static_cast<float>(height - 1));
-    const int x0 = std::min(static_cast<int>(x), width - 2 < 0 ? 0 : width - 2);
-    const int y0 = std::min(static_cast<int>(y), height - 2 < 0 ? 0 : height - 2);
-    const int x1 = std::min(x0 + 1, width - 1);
-    const int y1 = std::min(y0 + 1, height - 1);
+// Bilinear sample of plane at (x, y), which lies on the page.
+inline float Sample(const float* plane, int width, int height, float x, float y) {
+    const int x0 = std::min(static_cast<int>(x), width - 2);
+    const int y0 = std::min(static_cast<int>(y), height - 2);
     const float fx = x - static_cast<float>(x0);
     const float fy = y - static_cast<float>(y0);
-    const float top = plane[y0 * width + x0] * (1 - fx) + plane[y0 * width + x1] * fx;
-    const float bottom = plane[y1 * width + x0] * (1 - fx) + plane[y1 * width + x1] * fx;
-    return top * (1 - fy) + bottom * fy;
+    const float* top = plane + y0 * width + x0;
+    const float* bottom = top + width;
+    const float upper = top[0] + (top[1] - top[0]) * fx;
+    const float lower = bottom[0] + (bottom[1] - bottom[0]) * fx;
+    return upper + (lower - upper) * fy;
+}
+
+// The least value of plane within reach pixels in x and in y of each pixel: two passes of a
+// running minimum, along the rows and then down the columns.
+std::vector<float> WindowMinimum(const std::vector<float>& plane, int width, int height, int reach) {
+    std::vector<float> rows(plane.size());
+    for (int y = 0; y < height; ++y) {
+        const float* in = plane.data() + static_cast<std::ptrdiff_t>(y) * width;
+        float* out = rows.data() + static_cast<std::ptrdiff_t>(y) * width;
+        for (int x = 0; x < width; ++x) {
+            float least = in[x];
+            for (int dx = std::max(0, x - reach); dx <= std::min(width - 1, x + reach); ++dx) {
+                least = std::min(least, in[dx]);
+            }
+            out[x] = least;
+        }
+    }
+    std::vector<float> both(plane.size());
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            float least = rows[static_cast<std::size_t>(y * width + x)];
+            for (int dy = std::max(0, y - reach); dy <= std::min(height - 1, y + reach); ++dy) {
+                least = std::min(least, rows[static_cast<std::size_t>(dy * width + x)]);
+            }
+            both[static_cast<std::size_t>(y * width + x)] = least;
+        }
+    }
+    return both;
 }
 
 } // namespace
@@ -89,7 +118,7 @@ FlowField EdgeTangentFlow(const std::vector<float>& brightness, int width, int h
                 // The gradient direction, from whichever row of the tensor is better conditioned.
                 const double gradX = ee >= gg ? major - gg : ff;
                 const double gradY = ee >= gg ? ff : major - ee;
-                const double length = std::hypot(gradX, gradY);
+                const double length = std::sqrt(gradX * gradX + gradY * gradY);
                 const auto at = static_cast<std::size_t>(y * width + x);
                 if (length < 1e-12) {
                     flow.tx[at] = 1.0f;
@@ -119,24 +148,33 @@ InkPage FlowDifferenceOfGaussians(const std::vector<float>& brightness, const Fl
         }
     }
 
-    constexpr int Reach = static_cast<int>(3 * FlowSigma);
+    // Two sigmas each way: the weights beyond add little.
+    constexpr int Reach = static_cast<int>(2 * FlowSigma);
     std::array<float, Reach + 1> weights{};
     for (int s = 0; s <= Reach; ++s) {
         weights[static_cast<std::size_t>(s)] =
             std::exp(-0.5f * static_cast<float>(s * s) / (FlowSigma * FlowSigma));
     }
 
+    // The average along the flow is a weighted mean of samples within Reach of the pixel, each
+    // interpolated from pixels at most one further: where none of those is below the threshold, the
+    // average cannot be either, and the pixel is paper without following the flow.
+    const std::vector<float> least = WindowMinimum(difference, width, height, Reach + 1);
+
     InkPage page(width, height);
+    // The tangent of the pixel nearest to (x, y), which lies on the page.
     const auto tangentAt = [&](float x, float y) {
-        const int px = std::clamp(static_cast<int>(std::lround(x)), 0, width - 1);
-        const int py = std::clamp(static_cast<int>(std::lround(y)), 0, height - 1);
-        const auto at = static_cast<std::size_t>(py * width + px);
+        const auto at =
+            static_cast<std::size_t>(static_cast<int>(y + 0.5f) * width + static_cast<int>(x + 0.5f));
         return std::array<float, 2>{flow.tx[at], flow.ty[at]};
     };
     ForEachRowBand(height, threads, [&](int first, int last) {
         for (int y = first; y < last; ++y) {
             for (int x = 0; x < width; ++x) {
                 const auto at = static_cast<std::size_t>(y * width + x);
+                if (least[at] >= InkThreshold + SkipMargin) {
+                    continue;
+                }
                 float sum = weights[0] * difference[at];
                 float total = weights[0];
                 // Follow the flow both ways from the pixel, one pixel per step, keeping its sense.

@@ -84,36 +84,41 @@ void ThinStrokes(InkPage& page) {
     // The eight neighbours clockwise from the one above: p2 .. p9.
     constexpr std::array<std::array<int, 2>, 8> Around{
         {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}};
+    // Only ink can be cleared: keep the ink pixels in page order and look at those alone.
+    std::vector<std::size_t> inked;
+    for (std::size_t at = 0; at < page.ink.size(); ++at) {
+        if (page.ink[at]) {
+            inked.push_back(at);
+        }
+    }
     std::vector<std::size_t> clear;
     bool changed = true;
     while (changed) {
         changed = false;
         for (int step = 0; step < 2; ++step) {
             clear.clear();
-            for (int y = 0; y < page.height; ++y) {
-                for (int x = 0; x < page.width; ++x) {
-                    if (!page.ink[page.at(x, y)]) {
-                        continue;
-                    }
-                    std::array<int, 8> p{};
-                    for (std::size_t i = 0; i < 8; ++i) {
-                        p[i] = page.inkAt(x + Around[i][0], y + Around[i][1]) ? 1 : 0;
-                    }
-                    const int neighbours = std::accumulate(p.begin(), p.end(), 0);
-                    int rises = 0;
-                    for (std::size_t i = 0; i < 8; ++i) {
-                        rises += (p[i] == 0 && p[(i + 1) % 8] == 1) ? 1 : 0;
-                    }
-                    const bool sideFree = step == 0 ? (p[0] * p[2] * p[4] == 0 && p[2] * p[4] * p[6] == 0)
-                                                    : (p[0] * p[2] * p[6] == 0 && p[0] * p[4] * p[6] == 0);
-                    if (neighbours >= 2 && neighbours <= 6 && rises == 1 && sideFree) {
-                        clear.push_back(page.at(x, y));
-                    }
+            for (const std::size_t here : inked) {
+                const int x = static_cast<int>(here % static_cast<std::size_t>(page.width));
+                const int y = static_cast<int>(here / static_cast<std::size_t>(page.width));
+                std::array<int, 8> p{};
+                for (std::size_t i = 0; i < 8; ++i) {
+                    p[i] = page.inkAt(x + Around[i][0], y + Around[i][1]) ? 1 : 0;
+                }
+                const int neighbours = std::accumulate(p.begin(), p.end(), 0);
+                int rises = 0;
+                for (std::size_t i = 0; i < 8; ++i) {
+                    rises += (p[i] == 0 && p[(i + 1) % 8] == 1) ? 1 : 0;
+                }
+                const bool sideFree = step == 0 ? (p[0] * p[2] * p[4] == 0 && p[2] * p[4] * p[6] == 0)
+                                                : (p[0] * p[2] * p[6] == 0 && p[0] * p[4] * p[6] == 0);
+                if (neighbours >= 2 && neighbours <= 6 && rises == 1 && sideFree) {
+                    clear.push_back(page.at(x, y));
                 }
             }
             for (const std::size_t at : clear) {
                 page.ink[at] = 0;
             }
+            std::erase_if(inked, [&](std::size_t at) { return page.ink[at] == 0; });
             changed = changed || !clear.empty();
         }
     }

@@ -85,9 +85,19 @@ std::vector<std::int32_t> BallRegions(const InkPage& page, int radius) {
             ++next;
         }
     }
-    for (std::size_t at = 0; at < region.size(); ++at) {
-        if (region[at] >= 0) {
-            front.push_back(at);
+    // Only centres next to paper that is no centre have anywhere to grow.
+    for (int y = 0; y < page.height; ++y) {
+        for (int x = 0; x < page.width; ++x) {
+            if (region[page.at(x, y)] < 0) {
+                continue;
+            }
+            for (const auto [dx, dy] : Steps) {
+                if (page.inside(x + dx, y + dy) && !page.ink[page.at(x + dx, y + dy)] &&
+                    !centres[page.at(x + dx, y + dy)]) {
+                    front.push_back(page.at(x, y));
+                    break;
+                }
+            }
         }
     }
     // Grow one 4-step at a time; within a step the lowest number wins.
