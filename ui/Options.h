@@ -15,6 +15,7 @@ class QPushButton;
 namespace edgewise {
 
 class Image32;
+class OutlineChoice;
 class PageOptions;
 class RadioGroup;
 class SpinEdit;
@@ -38,6 +39,8 @@ private slots:
     void Button4Click(); // "Help"
 
 private:
+    // Greys out the controls that the chosen outline does not use.
+    void ShowWhatApplies();
     void CreateControls();
     void FormCreate();
     void SettingsToControls(const OutlineSettings& settings);
@@ -61,7 +64,8 @@ private:
     QLabel* label2_ = nullptr;
     QCheckBox* checkBox1_ = nullptr;
     std::array<QPushButton*, 4> buttons_{};
-    PageOptions* pageOptions_ = nullptr; // preset, preview and the page passes, right of the rest
+    PageOptions* pageOptions_ = nullptr;     // preset, preview and the page passes, right of the rest
+    OutlineChoice* outlineChoice_ = nullptr; // in the page column, under the preview
 };
 
 } // namespace edgewise
