@@ -31,7 +31,13 @@ void CleanLinesPage(benchmark::State& state) {
         benchmark::DoNotOptimize(page->bytes().data());
     }
 }
-BENCHMARK(CleanLinesPage)->Name("clean_lines/ours")->Arg(1)->Arg(2)->Arg(4)->ArgName("threads")->UseRealTime();
+BENCHMARK(CleanLinesPage)
+    ->Name("clean_lines/ours")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->ArgName("threads")
+    ->UseRealTime();
 
 // The whole run with Outline 1, smoothing pass and small picture included.
 void CleanLinesRun(benchmark::State& state) {
@@ -51,9 +57,9 @@ void FlowStep(benchmark::State& state) {
     const Image32 picture = PhotoLikePicture();
     const auto threads = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        const auto brightness = clean::Brightness(picture);
-        const auto flow = clean::EdgeTangentFlow(brightness, picture.width(), picture.height(), threads);
-        const auto page = clean::FlowDifferenceOfGaussians(brightness, flow, threads);
+        const auto planes = clean::Planes(picture);
+        const auto flow = clean::EdgeTangentFlow(planes, picture.width(), picture.height(), threads);
+        const auto page = clean::FlowDifferenceOfGaussians(planes, flow, threads);
         benchmark::DoNotOptimize(page.ink.data());
     }
 }
@@ -61,9 +67,9 @@ BENCHMARK(FlowStep)->Name("clean_lines/flow_and_dog")->Arg(1)->Arg(4)->ArgName("
 
 void StrokeSteps(benchmark::State& state) {
     const Image32 picture = PhotoLikePicture();
-    const auto brightness = clean::Brightness(picture);
+    const auto planes = clean::Planes(picture);
     const auto lines = clean::FlowDifferenceOfGaussians(
-        brightness, clean::EdgeTangentFlow(brightness, picture.width(), picture.height(), 1), 1);
+        planes, clean::EdgeTangentFlow(planes, picture.width(), picture.height(), 1), 1);
     for (auto _ : state) {
         clean::InkPage page = lines;
         clean::ThinStrokes(page);

@@ -19,6 +19,8 @@ namespace clean {
 namespace {
 
 constexpr int Steps = 6;
+// Thinned strokes on under this share of the page: the picture has hardly a sharp edge.
+constexpr double SparseInk = 0.01;
 constexpr int MaxTidyRounds = 4;
 
 Image32 AsImage(const InkPage& page, Image32 image) {
@@ -62,6 +64,19 @@ void TidyAreas(InkPage& page) {
     }
 }
 
+// The flow lines at one scale, thinned, without the short strokes.
+InkPage StrokesOf(const ColourPlanes& planes, const FlowField& flow, int threads, double sigma) {
+    InkPage page = FlowDifferenceOfGaussians(planes, flow, threads, sigma);
+    ThinStrokes(page);
+    DropShortStrokes(page, ShortestStroke);
+    return page;
+}
+
+double InkShare(const InkPage& page) {
+    const auto inked = std::count(page.ink.begin(), page.ink.end(), std::uint8_t{1});
+    return static_cast<double>(inked) / static_cast<double>(std::max<std::size_t>(page.ink.size(), 1));
+}
+
 } // namespace
 
 int DefaultThreads() {
@@ -76,17 +91,20 @@ std::optional<Image32> CleanLinesPage(const Image32& picture, const OutlineSetti
         return afterStep && afterStep(33 + step * 66 / Steps);
     };
 
-    const std::vector<float> brightness = Brightness(picture);
-    const FlowField flow = EdgeTangentFlow(brightness, picture.width(), picture.height(), threads);
+    const ColourPlanes planes = Planes(picture);
+    const FlowField flow = EdgeTangentFlow(planes, picture.width(), picture.height(), threads);
     if (next()) {
         return std::nullopt;
     }
-    InkPage page = FlowDifferenceOfGaussians(brightness, flow, threads);
+    InkPage page = StrokesOf(planes, flow, threads, SharpEdges);
     if (next()) {
         return std::nullopt;
     }
-    ThinStrokes(page);
-    DropShortStrokes(page, ShortestStroke);
+    // A picture of soft edges only (out of focus, or lit flat) leaves next to nothing at the sharp
+    // scale: draw it at the soft one instead of giving a blank page.
+    if (InkShare(page) < SparseInk) {
+        page = StrokesOf(planes, flow, threads, SoftEdges);
+    }
     if (next()) {
         return std::nullopt;
     }

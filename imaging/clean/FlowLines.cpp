@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -12,7 +13,6 @@ namespace edgewise::clean {
 namespace {
 
 constexpr double TensorSigma = 2.0;   // smoothing of the structure tensor
-constexpr double CentreSigma = 1.0;   // the narrow Gaussian of the difference
 constexpr double SurroundRatio = 1.6; // the wide one, relative to the narrow one
 constexpr float SurroundWeight = 0.99f;
 constexpr float FlowSigma = 3.0f; // averaging along the flow
@@ -83,31 +83,45 @@ std::vector<float> WindowMinimum(const std::vector<float>& plane, int width, int
 
 } // namespace
 
-std::vector<float> Brightness(const Image32& picture) {
-    std::vector<float> out(static_cast<std::size_t>(picture.width()) *
-                           static_cast<std::size_t>(picture.height()));
+ColourPlanes Planes(const Image32& picture) {
+    const auto size = static_cast<std::size_t>(picture.width()) * static_cast<std::size_t>(picture.height());
+    ColourPlanes planes{std::vector<float>(size), std::vector<float>(size), std::vector<float>(size)};
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            const int luma = 299 * picture.red(x, y) + 587 * picture.green(x, y) + 114 * picture.blue(x, y);
-            out[static_cast<std::size_t>(y * picture.width() + x)] = static_cast<float>(luma) / 255000.0f;
+            const int red = picture.red(x, y);
+            const int green = picture.green(x, y);
+            const int blue = picture.blue(x, y);
+            const auto at = static_cast<std::size_t>(y * picture.width() + x);
+            planes[0][at] = static_cast<float>(299 * red + 587 * green + 114 * blue) / 255000.0f;
+            planes[1][at] = static_cast<float>(red - green + 255) / 510.0f;
+            planes[2][at] = static_cast<float>(red + green - 2 * blue + 510) / 1020.0f;
         }
     }
-    return out;
+    return planes;
 }
 
-FlowField EdgeTangentFlow(const std::vector<float>& brightness, int width, int height, int threads) {
+FlowField EdgeTangentFlow(const ColourPlanes& planes, int width, int height, int threads) {
     OneOpenCvThread();
-    const cv::Mat plane = AsMat(brightness, width, height);
-    cv::Mat gx;
-    cv::Mat gy;
-    cv::Sobel(plane, gx, CV_32F, 1, 0, 3, 1.0, 0.0, cv::BORDER_REPLICATE);
-    cv::Sobel(plane, gy, CV_32F, 0, 1, 3, 1.0, 0.0, cv::BORDER_REPLICATE);
-    const cv::Mat e = Gaussian(gx.mul(gx), TensorSigma);
-    const cv::Mat f = Gaussian(gx.mul(gy), TensorSigma);
-    const cv::Mat g = Gaussian(gy.mul(gy), TensorSigma);
+    // The tensors of the three planes added: an edge of colour alone steers the flow as well.
+    cv::Mat ee(height, width, CV_32F, cv::Scalar(0));
+    cv::Mat fe(height, width, CV_32F, cv::Scalar(0));
+    cv::Mat ge(height, width, CV_32F, cv::Scalar(0));
+    for (const std::vector<float>& values : planes) {
+        const cv::Mat plane = AsMat(values, width, height);
+        cv::Mat gx;
+        cv::Mat gy;
+        cv::Sobel(plane, gx, CV_32F, 1, 0, 3, 1.0, 0.0, cv::BORDER_REPLICATE);
+        cv::Sobel(plane, gy, CV_32F, 0, 1, 3, 1.0, 0.0, cv::BORDER_REPLICATE);
+        ee += gx.mul(gx);
+        fe += gx.mul(gy);
+        ge += gy.mul(gy);
+    }
+    const cv::Mat e = Gaussian(ee, TensorSigma);
+    const cv::Mat f = Gaussian(fe, TensorSigma);
+    const cv::Mat g = Gaussian(ge, TensorSigma);
 
-    FlowField flow{width, height, std::vector<float>(brightness.size()),
-                   std::vector<float>(brightness.size())};
+    const std::size_t size = planes[0].size();
+    FlowField flow{width, height, std::vector<float>(size), std::vector<float>(size)};
     ForEachRowBand(height, threads, [&](int first, int last) {
         for (int y = first; y < last; ++y) {
             for (int x = 0; x < width; ++x) {
@@ -133,18 +147,23 @@ FlowField EdgeTangentFlow(const std::vector<float>& brightness, int width, int h
     return flow;
 }
 
-InkPage FlowDifferenceOfGaussians(const std::vector<float>& brightness, const FlowField& flow, int threads) {
+InkPage FlowDifferenceOfGaussians(const ColourPlanes& planes, const FlowField& flow, int threads,
+                                  double sigma) {
     OneOpenCvThread();
     const int width = flow.width;
     const int height = flow.height;
-    const cv::Mat plane = AsMat(brightness, width, height);
-    const cv::Mat centre = Gaussian(plane, CentreSigma);
-    const cv::Mat surround = Gaussian(plane, CentreSigma * SurroundRatio);
-    std::vector<float> difference(brightness.size());
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            difference[static_cast<std::size_t>(y * width + x)] =
-                centre.at<float>(y, x) - SurroundWeight * surround.at<float>(y, x);
+    const std::size_t size = planes[0].size();
+    ColourPlanes differences;
+    for (std::size_t c = 0; c < planes.size(); ++c) {
+        const cv::Mat plane = AsMat(planes[c], width, height);
+        const cv::Mat centre = Gaussian(plane, sigma);
+        const cv::Mat surround = Gaussian(plane, sigma * SurroundRatio);
+        differences[c].resize(size);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const auto at = static_cast<std::size_t>(y * width + x);
+                differences[c][at] = centre.at<float>(y, x) - SurroundWeight * surround.at<float>(y, x);
+            }
         }
     }
 
@@ -159,7 +178,11 @@ InkPage FlowDifferenceOfGaussians(const std::vector<float>& brightness, const Fl
     // The average along the flow is a weighted mean of samples within Reach of the pixel, each
     // interpolated from pixels at most one further: where none of those is below the threshold, the
     // average cannot be either, and the pixel is paper without following the flow.
-    const std::vector<float> least = WindowMinimum(difference, width, height, Reach + 1);
+    // Checked plane by plane: a plane whose reach lies above the threshold cannot ink the pixel.
+    std::array<std::vector<float>, 3> least;
+    for (std::size_t c = 0; c < 3; ++c) {
+        least[c] = WindowMinimum(differences[c], width, height, Reach + 1);
+    }
 
     InkPage page(width, height);
     // The tangent of the pixel nearest to (x, y), which lies on the page.
@@ -172,10 +195,20 @@ InkPage FlowDifferenceOfGaussians(const std::vector<float>& brightness, const Fl
         for (int y = first; y < last; ++y) {
             for (int x = 0; x < width; ++x) {
                 const auto at = static_cast<std::size_t>(y * width + x);
-                if (least[at] >= InkThreshold + SkipMargin) {
+                std::array<const float*, 3> active{};
+                std::size_t count = 0;
+                for (std::size_t c = 0; c < 3; ++c) {
+                    if (least[c][at] < InkThreshold + SkipMargin) {
+                        active[count++] = differences[c].data();
+                    }
+                }
+                if (count == 0) {
                     continue;
                 }
-                float sum = weights[0] * difference[at];
+                std::array<float, 3> sums{};
+                for (std::size_t c = 0; c < count; ++c) {
+                    sums[c] = weights[0] * active[c][at];
+                }
                 float total = weights[0];
                 // Follow the flow both ways from the pixel, one pixel per step, keeping its sense.
                 for (const float sense : {1.0f, -1.0f}) {
@@ -190,8 +223,10 @@ InkPage FlowDifferenceOfGaussians(const std::vector<float>& brightness, const Fl
                             py > static_cast<float>(height - 1)) {
                             break;
                         }
-                        sum += weights[static_cast<std::size_t>(s)] *
-                               Sample(difference.data(), width, height, px, py);
+                        for (std::size_t c = 0; c < count; ++c) {
+                            sums[c] += weights[static_cast<std::size_t>(s)] *
+                                       Sample(active[c], width, height, px, py);
+                        }
                         total += weights[static_cast<std::size_t>(s)];
                         const auto next = tangentAt(px, py);
                         const float keep = next[0] * dx + next[1] * dy >= 0 ? 1.0f : -1.0f;
@@ -199,7 +234,12 @@ InkPage FlowDifferenceOfGaussians(const std::vector<float>& brightness, const Fl
                         dy = keep * next[1];
                     }
                 }
-                page.ink[at] = sum / total < InkThreshold ? 1 : 0;
+                const float limit = InkThreshold * total;
+                bool inked = false;
+                for (std::size_t c = 0; c < count; ++c) {
+                    inked = inked || sums[c] < limit;
+                }
+                page.ink[at] = inked ? 1 : 0;
             }
         }
     });

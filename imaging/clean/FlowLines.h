@@ -3,6 +3,7 @@
 #include "InkPage.h"
 #include "imaging/Image32.h"
 
+#include <array>
 #include <vector>
 
 // Lines that follow the picture's shapes: a flow-based difference of Gaussians. The flow is the
@@ -19,15 +20,22 @@ struct FlowField {
     std::vector<float> ty;
 };
 
-// Brightness 0..1 of each pixel of picture, row by row from the top.
-std::vector<float> Brightness(const Image32& picture);
+// Three planes of the picture, each 0..1, row by row from the top: brightness, red against green,
+// and yellow against blue. Lines are drawn where any of them changes, so that two colours of one
+// brightness are parted too.
+using ColourPlanes = std::array<std::vector<float>, 3>;
+ColourPlanes Planes(const Image32& picture);
 
 // The edge tangent flow: Sobel derivatives, their structure tensor smoothed by a Gaussian, and the
 // eigenvector of its smaller eigenvalue. Flat places get the tangent (1, 0).
-FlowField EdgeTangentFlow(const std::vector<float>& brightness, int width, int height, int threads);
+FlowField EdgeTangentFlow(const ColourPlanes& planes, int width, int height, int threads);
 
-// Ink where the difference of Gaussians, averaged along the flow, is clearly negative: the dark
-// side of each edge.
-InkPage FlowDifferenceOfGaussians(const std::vector<float>& brightness, const FlowField& flow, int threads);
+// Ink where the difference of Gaussians of any plane, averaged along the flow, is clearly negative:
+// the dark side of each edge.
+// sigma is that of the narrow Gaussian: 1 for sharp edges, more for soft ones.
+inline constexpr double SharpEdges = 1.0;
+inline constexpr double SoftEdges = 2.5;
+InkPage FlowDifferenceOfGaussians(const ColourPlanes& planes, const FlowField& flow, int threads,
+                                  double sigma = SharpEdges);
 
 } // namespace edgewise::clean

@@ -101,8 +101,12 @@ void ThinStrokes(InkPage& page) {
                 const int x = static_cast<int>(here % static_cast<std::size_t>(page.width));
                 const int y = static_cast<int>(here / static_cast<std::size_t>(page.width));
                 std::array<int, 8> p{};
+                const bool inner = x > 0 && y > 0 && x + 1 < page.width && y + 1 < page.height;
                 for (std::size_t i = 0; i < 8; ++i) {
-                    p[i] = page.inkAt(x + Around[i][0], y + Around[i][1]) ? 1 : 0;
+                    const auto step = static_cast<std::ptrdiff_t>(Around[i][1]) * page.width + Around[i][0];
+                    p[i] = inner
+                               ? page.ink[static_cast<std::size_t>(static_cast<std::ptrdiff_t>(here) + step)]
+                               : (page.inkAt(x + Around[i][0], y + Around[i][1]) ? 1 : 0);
                 }
                 const int neighbours = std::accumulate(p.begin(), p.end(), 0);
                 int rises = 0;
