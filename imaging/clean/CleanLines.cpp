@@ -50,17 +50,16 @@ void Seal(InkPage& page) {
     page = AsPage(image);
 }
 
-// Small areas join their neighbours and lone specks go; the seal may split an area again, so
-// repeat while anything changes.
+// Small areas join their neighbours and lone specks go. A join can open a corner between two
+// areas; sealing it may split an area again, so repeat until no corner is left.
 void TidyAreas(InkPage& page) {
     for (int round = 0; round < MaxTidyRounds; ++round) {
-        const InkPage before = page;
         MergeSmallAreas(page, SmallestArea);
         DropSpecks(page, LargestSpeck);
-        Seal(page);
-        if (page == before) {
-            break;
+        if (!HasDiagonalLeak(page)) {
+            return;
         }
+        Seal(page);
     }
 }
 
