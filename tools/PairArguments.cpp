@@ -66,7 +66,8 @@ std::optional<Preset> RequestedPreset(std::span<const std::string_view> argument
         if (arguments[at] == "--preset") {
             preset = PresetNamed(arguments[at + 1]);
             if (!preset) {
-                throw UsageError("--preset: " + Quoted(arguments[at + 1]) + " is neither drawing nor photo");
+                throw UsageError("--preset: " + Quoted(arguments[at + 1]) +
+                                 " is not drawing, photo or clean-photo");
             }
         }
     }

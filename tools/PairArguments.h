@@ -17,7 +17,7 @@ inline constexpr const char* PairUsage =
     "                     [--filter W,W,... (25 weights: 11,12,...,15,21,...,55)]\n"
     "                     [--scale N] [--offset N] [--min-patch N] [--line-width 1|2|3]\n"
     "                     [--seal-corners yes|no] [--outline filter|clean] [--close-gaps N]\n"
-    "                     [--preset drawing|photo] [--source-out FILE.bmp]\n"
+    "                     [--preset drawing|photo|clean-photo] [--source-out FILE.bmp]\n"
     "                     PICTURE.bmp OUTDIR NUMBER\n";
 
 // A command line that cannot be used; the message says why.
