@@ -30,6 +30,9 @@ DESCRIPTIONS = {
     "load_4000x3000_stretch": ("loading a 4000 × 3000 24-bit bitmap, stretched", "Qt decoding it whole"),
     "load_8000x8000_cut": ("loading an 8000 × 8000 24-bit bitmap, cut", "Qt decoding it whole"),
     "load_8000x8000_stretch": ("loading an 8000 × 8000 24-bit bitmap, stretched", "Qt decoding it whole"),
+    "clean_lines": ("whole ProcessImage, clean lines, photo-like 355 × 265", "ProcessImage, filter pipeline"),
+    "clean_lines_2_threads": ("clean-lines page on 2 threads", "on 1 thread"),
+    "clean_lines_4_threads": ("clean-lines page on 4 threads", "on 1 thread"),
 }
 
 GOALS = {name: goal for name, _ours, _peer, goal in report.ROWS}

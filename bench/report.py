@@ -43,6 +43,9 @@ ROWS = [
     ("seal_corners", "page_seal_corners/ours", None, None),
     ("photo_preset", "page_photo_preset/ours", "process_image/ours", None),
     ("preview_redraw", "page_preview_redraw/ours/real_time", None, ("us", 50000.0)),
+    ("clean_lines", "clean_lines/process_image/real_time", "process_image/ours", ("us", 30000.0)),
+    ("clean_lines_2_threads", "clean_lines/ours/threads:2/real_time", "clean_lines/ours/threads:1/real_time", None),
+    ("clean_lines_4_threads", "clean_lines/ours/threads:4/real_time", "clean_lines/ours/threads:1/real_time", None),
 ]
 
 UNIT_TO_US = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
