@@ -4,6 +4,7 @@
 #include "OutLayout.h"
 #include "PageWarning.h"
 #include "game/GameFolder.h"
+#include "game/PlayerPage.h"
 #include "imaging/Pipeline.h"
 #include "imaging/SourceLoading.h"
 #include "settings/SettingsStore.h"
@@ -13,27 +14,55 @@
 #include "ui/ErrorGuard.h"
 #include "ui/Help.h"
 #include "ui/Options.h"
+#include "ui/PagePrinting.h"
 #include "ui/ResImage.h"
 #include "ui/SrcImage.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStatusBar>
+#include <QUrl>
 #include <QWindow>
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 
 namespace edgewise {
 
 namespace {
+
+QString PictureFilter() {
+    return QCoreApplication::translate("TOutForm",
+                                       "Pictures (*.bmp *.png *.jpg *.jpeg *.gif *.webp *.tif *.tiff)") +
+           QStringLiteral(";;") + QCoreApplication::translate("TOutForm", "All files (*)");
+}
+
+// Said in the status bar after Cut loaded a picture larger than the page; empty otherwise.
+QString CutNotice(PictureSize size, std::int32_t loading) {
+    if (loading != 0 || (size.width <= PictureWidth && size.height <= PictureHeight)) {
+        return {};
+    }
+    const int kept = CutKeptPercent(size, PictureWidth, PictureHeight);
+    return QCoreApplication::translate(
+               "TOutForm", "Cut keeps %1 % of this %2 × %3 picture; Fit or Fill under Options keep "
+                           "all of it")
+        .arg(kept == 0 ? QCoreApplication::translate("TOutForm", "under 1") : QString::number(kept))
+        .arg(size.width)
+        .arg(size.height);
+}
 
 QString WithoutTrailingSeparator(QString folder) {
     while (folder.size() > 1 && (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))) {
@@ -122,6 +151,13 @@ void TOutForm::CreateMenus() {
     load1->setObjectName(QStringLiteral("Load1"));
     addtoDabbly1_ = file1->addAction(QStringLiteral("Add to Dabbly!"), this, &TOutForm::AddtoDabbly1Click);
     addtoDabbly1_->setObjectName(QStringLiteral("AddtoDabbly1"));
+    file1->addAction(tr("Play in Browser"), this, &TOutForm::PlayinBrowser1Click)
+        ->setObjectName(QStringLiteral("PlayinBrowser1"));
+    file1->addSeparator()->setObjectName(QStringLiteral("N3"));
+    print1_ = file1->addAction(tr("Print..."), QKeySequence::Print, this, &TOutForm::Print1Click);
+    print1_->setObjectName(QStringLiteral("Print1"));
+    exportPdf1_ = file1->addAction(tr("Export PDF..."), this, &TOutForm::ExportPdf1Click);
+    exportPdf1_->setObjectName(QStringLiteral("ExportPdf1"));
     file1->addSeparator()->setObjectName(QStringLiteral("N1"));
     QAction* exit1 = file1->addAction(QStringLiteral("Exit"), this, &TOutForm::Exit1Click);
     exit1->setObjectName(QStringLiteral("Exit1"));
@@ -199,6 +235,8 @@ void TOutForm::UpdateMainLayout() {
     gauge1_->setVisible(state_.Processing);
 
     addtoDabbly1_->setEnabled(state_.ResultReady);
+    print1_->setEnabled(state_.ResultReady || outlineMade_);
+    exportPdf1_->setEnabled(state_.ResultReady || outlineMade_);
     if (state_.ResultPopupLive && resForm_ != nullptr) {
         resForm_->AddtoDabbly1()->setEnabled(state_.ResultReady);
     }
@@ -323,6 +361,7 @@ void TOutForm::RunPipeline() {
             ProcessImage({images.SourceImage, images.ResultImage, images.ThumbImage, state_.ResultReady},
                          state_.Settings, hooks);
         if (outcome == RunOutcome::Completed) {
+            outlineMade_ = true;
             resForm_->RepaintPicture();
             ShowPageWarning();
         }
@@ -348,27 +387,73 @@ void TOutForm::ShowPageWarning() {
 
 void TOutForm::Load1Click() {
     RunGuarded(interaction_, [this] {
+        // No default suffix or initial name: either would narrow the list to one format.
         const OpenFileRequest request{
-            QStringLiteral("Open File"), QStringLiteral("Windows Bitmap (*.bmp)"),
-            QStringLiteral("bmp"),       state_.ProgramDir,
-            QStringLiteral("*.bmp"),
+            QStringLiteral("Open File"), PictureFilter(), QString(), state_.ProgramDir, QString(),
         };
         const std::optional<QString> file = interaction_.chooseOpenFile(request);
         if (!file) {
             return;
         }
-        LoadSourcePicture(ToPath(*file), state_.Settings.Loading, state_.Images.SourceImage,
-                          state_.SourceLoaded);
+        const PictureSize size = LoadSourcePicture(ToPath(*file), state_.Settings.Loading,
+                                                   state_.Images.SourceImage, state_.SourceLoaded);
         UpdateMainLayout();
         srcForm_->RepaintPicture();
+        statusBar()->showMessage(CutNotice(size, state_.Settings.Loading));
     });
 }
 
 void TOutForm::AddtoDabbly1Click() {
     RunGuarded(interaction_, [this] {
-        AddPictureToGame(ToPath(state_.ProgramDir), state_.Images.ResultImage, state_.Images.ThumbImage,
-                         state_.PictureCount, state_.ResultReady);
+        const AddedPair added =
+            AddPictureToGame(ToPath(state_.ProgramDir), state_.Images.ResultImage, state_.Images.ThumbImage,
+                             state_.PictureCount, state_.ResultReady);
         UpdateMainLayout();
+        if (added.NumberMoved) {
+            statusBar()->showMessage(QString::fromStdString(NumberMovedMessage(added.Number)));
+        } else if (QStatusBar* status = findChild<QStatusBar*>()) {
+            status->clearMessage(); // an earlier notice is about an earlier pair
+        }
+    });
+}
+
+// Writes the colouring page with every pair of the game folder as it is now, then shows it.
+void TOutForm::PlayinBrowser1Click() {
+    RunGuarded(interaction_, [this] {
+        const QString page =
+            QString::fromStdU16String(WritePlayerPage(ToPath(state_.ProgramDir)).u16string());
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {
+            throw std::runtime_error(
+                tr("The colouring page was written, but no browser could be started to show it: %1")
+                    .arg(page)
+                    .toStdString());
+        }
+    });
+}
+
+void TOutForm::Print1Click() {
+    RunGuarded(interaction_, [this] {
+        QPrinter printer(QPrinter::HighResolution);
+        SetUpOutlinePrinter(printer);
+        QPrintDialog dialog(&printer, this);
+        if (interaction_.execDialog(dialog) == QDialog::Accepted) {
+            PrintOutline(printer, state_.Images.ResultImage);
+        }
+    });
+}
+
+void TOutForm::ExportPdf1Click() {
+    RunGuarded(interaction_, [this] {
+        QFileDialog dialog(this, tr("Export PDF"),
+                           QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                           tr("PDF files (*.pdf)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("pdf"));
+        dialog.selectFile(QStringLiteral("outline.pdf"));
+        if (interaction_.execDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return;
+        }
+        ExportOutlinePdf(dialog.selectedFiles().constFirst(), state_.Images.ResultImage, LocalePageSize());
     });
 }
 

@@ -33,6 +33,10 @@ DESCRIPTIONS = {
     "clean_lines": ("whole ProcessImage, clean lines, photo-like 355 × 265", "ProcessImage, filter pipeline"),
     "clean_lines_2_threads": ("clean-lines page on 2 threads", "on 1 thread"),
     "clean_lines_4_threads": ("clean-lines page on 4 threads", "on 1 thread"),
+    "load_jpeg_4000x3000_fit": ("loading a 4000 × 3000 JPEG, fit (decoded at 1/4, then averaged)",
+                                "Qt decoding it whole"),
+    "load_jpeg_4000x3000_fill": ("loading a 4000 × 3000 JPEG, fill (decoded at 1/4, then averaged)",
+                                 "Qt decoding it whole"),
 }
 
 GOALS = {name: goal for name, _ours, _peer, goal in report.ROWS}

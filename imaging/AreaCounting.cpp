@@ -71,6 +71,7 @@ Components LabelComponents(std::span<const std::uint32_t> keys, int width, int h
         std::int32_t to;    // column after its last pixel
     };
     std::vector<Run> runs;
+    runs.reserve(keys.size()); // at most one run per pixel; only the pages used are touched
     std::vector<std::size_t> rowRuns(static_cast<std::size_t>(height) + 1, 0);
     for (int y = 0; y < height; ++y) {
         rowRuns[static_cast<std::size_t>(y)] = runs.size();

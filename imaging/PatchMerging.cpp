@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace edgewise {
 
@@ -11,15 +12,14 @@ namespace {
 
 constexpr std::int32_t Far = std::numeric_limits<std::int32_t>::max(); // no source in the line
 
-// Along each line, the nearest source position and its squared distance; on a tie the earlier one.
+// Along each line, the nearest source position; on a tie the earlier one.
 struct LineNearest {
     std::vector<std::int32_t> position; // -1: no source in the line
-    std::vector<std::int32_t> squared;  // at most 65,535^2 / 2 for the lengths a picture has
 };
 
 LineNearest NearestInLines(const std::vector<std::uint8_t>& source, int lines, int length) {
     const auto count = source.size();
-    LineNearest nearest{std::vector<std::int32_t>(count, -1), std::vector<std::int32_t>(count, Far)};
+    LineNearest nearest{std::vector<std::int32_t>(count, -1)};
     std::vector<std::int32_t> after(static_cast<std::size_t>(length));
     for (int line = 0; line < lines; ++line) {
         const std::size_t base = static_cast<std::size_t>(line) * static_cast<std::size_t>(length);
@@ -40,11 +40,7 @@ LineNearest NearestInLines(const std::vector<std::uint8_t>& source, int lines, i
             if (below >= 0 && (last < 0 || below - at < at - last)) {
                 pick = below;
             }
-            if (pick >= 0) {
-                const std::int32_t d = pick - at;
-                nearest.position[base + static_cast<std::size_t>(at)] = pick;
-                nearest.squared[base + static_cast<std::size_t>(at)] = d * d;
-            }
+            nearest.position[base + static_cast<std::size_t>(at)] = pick;
         }
     }
     return nearest;
@@ -114,19 +110,12 @@ private:
     std::vector<std::int64_t> denominator_;
 };
 
-std::uint32_t KeyAt(const PlanarPicture& work, int x, int y) {
-    return static_cast<std::uint32_t>(work.channels[PlanarPicture::Red].at(x, y)) << 16 |
-           static_cast<std::uint32_t>(work.channels[PlanarPicture::Green].at(x, y)) << 8 |
-           static_cast<std::uint32_t>(work.channels[PlanarPicture::Blue].at(x, y));
-}
-
 } // namespace
 
-std::vector<std::uint32_t> MergeSmallPatchKeys(std::span<const std::uint32_t> keys, int lines, int length,
+std::vector<std::uint32_t> MergeSmallPatchKeys(std::vector<std::uint32_t> keys, int lines, int length,
                                                std::int32_t minPatch) {
-    std::vector<std::uint32_t> merged(keys.begin(), keys.end());
     if (minPatch <= 1 || lines <= 0 || length <= 0) {
-        return merged;
+        return keys;
     }
     const Components patches = LabelComponents(keys, length, lines);
     std::vector<std::uint8_t> big(keys.size());
@@ -138,7 +127,7 @@ std::vector<std::uint32_t> MergeSmallPatchKeys(std::span<const std::uint32_t> ke
         anyBig = anyBig || big[at];
     }
     if (!anySmall || !anyBig) {
-        return merged;
+        return keys;
     }
 
     const LineNearest inLine = NearestInLines(big, lines, length);
@@ -158,8 +147,10 @@ std::vector<std::uint32_t> MergeSmallPatchKeys(std::span<const std::uint32_t> ke
             continue;
         }
         for (int l = 0; l < lines; ++l) {
-            squared[static_cast<std::size_t>(l)] =
-                inLine.squared[static_cast<std::size_t>(l) * stride + static_cast<std::size_t>(position)];
+            const std::int32_t source =
+                inLine.position[static_cast<std::size_t>(l) * stride + static_cast<std::size_t>(position)];
+            const std::int32_t d = source - position; // at most a picture's height
+            squared[static_cast<std::size_t>(l)] = source < 0 ? Far : d * d;
         }
         envelope.solve(squared, nearestLine);
         for (int l = 0; l < lines; ++l) {
@@ -171,10 +162,10 @@ std::vector<std::uint32_t> MergeSmallPatchKeys(std::span<const std::uint32_t> ke
             const auto from =
                 q * stride +
                 static_cast<std::size_t>(inLine.position[q * stride + static_cast<std::size_t>(position)]);
-            merged[at] = keys[from];
+            keys[at] = keys[from]; // a big pixel's key, which never changes
         }
     }
-    return merged;
+    return keys;
 }
 
 void MergeSmallPatches(PlanarPicture& work, std::int32_t minPatch) {
@@ -185,22 +176,26 @@ void MergeSmallPatches(PlanarPicture& work, std::int32_t minPatch) {
     const int height = work.height();
     std::vector<std::uint32_t> keys(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     for (int x = 0; x < width; ++x) {
+        const ChannelPlane::Value* red = work.channels[PlanarPicture::Red].column(x);
+        const ChannelPlane::Value* green = work.channels[PlanarPicture::Green].column(x);
+        const ChannelPlane::Value* blue = work.channels[PlanarPicture::Blue].column(x);
+        std::uint32_t* column = keys.data() + static_cast<std::size_t>(x) * static_cast<std::size_t>(height);
         for (int y = 0; y < height; ++y) {
-            keys[static_cast<std::size_t>(x * height + y)] = KeyAt(work, x, y);
+            column[y] = static_cast<std::uint32_t>(red[y]) << 16 | static_cast<std::uint32_t>(green[y]) << 8 |
+                        static_cast<std::uint32_t>(blue[y]);
         }
     }
-    const std::vector<std::uint32_t> merged = MergeSmallPatchKeys(keys, width, height, minPatch);
+    const std::vector<std::uint32_t> merged = MergeSmallPatchKeys(std::move(keys), width, height, minPatch);
     for (int x = 0; x < width; ++x) {
+        ChannelPlane::Value* red = work.channels[PlanarPicture::Red].column(x);
+        ChannelPlane::Value* green = work.channels[PlanarPicture::Green].column(x);
+        ChannelPlane::Value* blue = work.channels[PlanarPicture::Blue].column(x);
+        const std::uint32_t* column =
+            merged.data() + static_cast<std::size_t>(x) * static_cast<std::size_t>(height);
         for (int y = 0; y < height; ++y) {
-            const std::uint32_t key = merged[static_cast<std::size_t>(x * height + y)];
-            if (key == keys[static_cast<std::size_t>(x * height + y)]) {
-                continue;
-            }
-            work.channels[PlanarPicture::Red].column(x)[y] =
-                static_cast<ChannelPlane::Value>(key >> 16 & 0xFF);
-            work.channels[PlanarPicture::Green].column(x)[y] =
-                static_cast<ChannelPlane::Value>(key >> 8 & 0xFF);
-            work.channels[PlanarPicture::Blue].column(x)[y] = static_cast<ChannelPlane::Value>(key & 0xFF);
+            red[y] = static_cast<ChannelPlane::Value>(column[y] >> 16 & 0xFF);
+            green[y] = static_cast<ChannelPlane::Value>(column[y] >> 8 & 0xFF);
+            blue[y] = static_cast<ChannelPlane::Value>(column[y] & 0xFF);
         }
     }
 }

@@ -16,7 +16,7 @@ namespace edgewise {
 // smaller than minPatch takes the key of the nearest pixel (Euclidean distance) that belongs to a
 // patch of at least minPatch; among equally near ones, the one in the first line, then at the first
 // position. With minPatch 1 or less, or no patch that big, the keys stay as they are.
-std::vector<std::uint32_t> MergeSmallPatchKeys(std::span<const std::uint32_t> keys, int lines, int length,
+std::vector<std::uint32_t> MergeSmallPatchKeys(std::vector<std::uint32_t> keys, int lines, int length,
                                                std::int32_t minPatch);
 
 // The same on a posterised picture, whose colours are the keys (red, green, blue).

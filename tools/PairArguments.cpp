@@ -152,6 +152,8 @@ PairRequest ParsePairArguments(std::span<const std::string_view> arguments) {
             settings.CloseGaps = RequireInRange(argument, value, 0, PictureWidth + PictureHeight);
         } else if (argument == "--preset") {
             // taken before the other options
+        } else if (argument == "--add") {
+            request.AddTo = std::filesystem::path(value);
         } else if (argument == "--source-out") {
             request.SourceOut = std::filesystem::path(value);
         } else {
@@ -159,8 +161,15 @@ PairRequest ParsePairArguments(std::span<const std::string_view> arguments) {
         }
     }
 
+    if (request.AddTo) {
+        if (positional.size() != 1 || request.SourceOut) {
+            throw UsageError("--add takes PICTURE alone, no OUTDIR, NUMBER or --source-out");
+        }
+        request.Picture = std::filesystem::path(positional[0]);
+        return request;
+    }
     if (positional.size() != 3) {
-        throw UsageError("PICTURE.bmp, OUTDIR and NUMBER are needed, " + std::to_string(positional.size()) +
+        throw UsageError("PICTURE, OUTDIR and NUMBER are needed, " + std::to_string(positional.size()) +
                          " given");
     }
     request.Picture = std::filesystem::path(positional[0]);

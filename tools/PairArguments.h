@@ -18,7 +18,12 @@ inline constexpr const char* PairUsage =
     "                     [--scale N] [--offset N] [--min-patch N] [--line-width 1|2|3]\n"
     "                     [--seal-corners yes|no] [--outline filter|clean] [--close-gaps N]\n"
     "                     [--preset drawing|photo|clean-photo] [--source-out FILE.bmp]\n"
-    "                     PICTURE.bmp OUTDIR NUMBER\n";
+    "                     PICTURE OUTDIR NUMBER\n"
+    "       edgewise-pair [settings as above] PICTURE --add GAME_FOLDER\n"
+    "                     adds the pair to the game as \"Add to Dabbly!\" does and prints its number\n"
+    "--loading: 0 cut (built in), 1 stretch, 2 fit, 3 fill. PICTURE: .bmp, .png, .jpg, .gif,\n"
+    ".webp, .tif or any other format Qt's image readers know.\n"
+    "--preset fills every setting first, wherever it stands; the other options then change one each.\n";
 
 // A command line that cannot be used; the message says why.
 class UsageError : public std::runtime_error {
@@ -34,6 +39,7 @@ struct PairRequest {
     std::filesystem::path OutDir;  // where l_imgNNN.gif and s_imgNNN.gif go
     std::int32_t Number = 0;       // the pair's number, 0 or more
     std::optional<std::filesystem::path> SourceOut; // the loaded source picture, as a 24-bit BMP
+    std::optional<std::filesystem::path> AddTo;     // --add: the game folder to add the pair to
     bool HelpOnly = false;                          // --help: print the usage and do nothing else
 };
 

@@ -61,9 +61,11 @@ TOptionsForm::TOptionsForm(OutlineSettings& outlineSettings, const OutlineSettin
 }
 
 void TOptionsForm::CreateControls() {
-    radioGroup2_ = new RadioGroup(
-        QStringLiteral(" Loading Image "),
-        {QStringLiteral("Cut necessary size"), QStringLiteral("Stretch to necessary size")}, 1, this);
+    radioGroup2_ =
+        new RadioGroup(QStringLiteral(" Loading Image "),
+                       {QStringLiteral("Cut necessary size"), QStringLiteral("Stretch to necessary size"),
+                        tr("Fit to necessary size"), tr("Fill necessary size")},
+                       2, this);
     radioGroup2_->setObjectName(QStringLiteral("RadioGroup2"));
     radioGroup1_ = new RadioGroup(
         QStringLiteral(" Converting to low-colored palette "),
@@ -143,7 +145,8 @@ void TOptionsForm::SettingsToControls(const OutlineSettings& settings) {
     // Computed in 64 bits: Converting may hold any stored value, and the group clamps the index.
     const long long converting = static_cast<long long>(settings.Converting) - 2;
     radioGroup1_->SetItemIndex(static_cast<int>(std::max(converting, -1LL)));
-    radioGroup2_->SetItemIndex(settings.Loading);
+    // Values above the last item stretch, as 1 does, so they show as "Stretch".
+    radioGroup2_->SetItemIndex(settings.Loading > radioGroup2_->ItemCount() - 1 ? 1 : settings.Loading);
     pageOptions_->SettingsToControls(settings);
     outlineChoice_->SettingsToControls(settings);
     ShowWhatApplies();

@@ -10,6 +10,7 @@
 #include "imaging/WorkingImages.h"
 #include "tools/BitmapWriting.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -229,6 +230,81 @@ private slots:
                  (std::set<std::string>{"l_img003.gif", "s_img003.gif", "source.bmp"}));
     }
 
+    // The fixture as a PNG gives the files of the fixture as a bitmap, in every way of loading.
+    void pngGivesTheBitmapsPair_data() {
+        QTest::addColumn<QString>("loading");
+        for (const char* loading : {"0", "1", "2", "3"}) {
+            QTest::newRow(loading) << loading;
+        }
+    }
+
+    void pngGivesTheBitmapsPair() {
+        QFETCH(QString, loading);
+        const Image32 fixture = DrawFixture();
+        QImage image(fixture.width(), fixture.height(), QImage::Format_RGB32);
+        for (int y = 0; y < fixture.height(); ++y) {
+            for (int x = 0; x < fixture.width(); ++x) {
+                image.setPixel(x, y, qRgb(fixture.red(x, y), fixture.green(x, y), fixture.blue(x, y)));
+            }
+        }
+        const fs::path png = Root() / "fixture.png";
+        QVERIFY(image.save(Q(png), "png"));
+        const fs::path fromBmp = Root() / ("bmp-" + loading.toStdString());
+        const fs::path fromPng = Root() / ("png-" + loading.toStdString());
+        for (const auto& [picture, outDir] : {std::pair{picture_, fromBmp}, std::pair{png, fromPng}}) {
+            fs::create_directories(outDir);
+            const ToolRun run = RunTool({"--loading", loading, Q(picture), Q(outDir), "4"});
+            QCOMPARE(run.standardError, QString());
+            QCOMPARE(run.exitCode, 0);
+        }
+        for (const char* file : {"l_img004.gif", "s_img004.gif"}) {
+            QVERIFY(ReadBytes(fromPng / file) == ReadBytes(fromBmp / file));
+        }
+    }
+
+    // --add checks the game folder, takes the next number and writes the same pair as "Add to Dabbly!";
+    // a folder that is not a complete game is refused with the program's message.
+    void addsToTheGameAsTheProgramDoes() {
+        const fs::path game = Root() / "game-add";
+        for (const char* name :
+             {"dabbly!.html", "filler.class", "dib.class", "tstack.class", "images/main.gif"}) {
+            fs::create_directories((game / name).parent_path());
+            std::ofstream(game / name) << "placeholder";
+        }
+        for (std::int32_t number = 0; number < 3; ++number) {
+            std::ofstream(OutlinePicturePath(game, number)) << "placeholder";
+            std::ofstream(SmallPicturePath(game, number)) << "placeholder";
+        }
+        const fs::path reference = Root() / "game-add-reference";
+        WorkingImages images;
+        AddLikeTheProgram(picture_, Defaults(), reference, 3, images);
+
+        for (const char* number : {"3", "4"}) {
+            const ToolRun run = RunTool({Q(picture_), "--add", Q(game)});
+            QCOMPARE(run.standardError, QString());
+            QCOMPARE(run.exitCode, 0);
+            QCOMPARE(run.standardOutput, QString(number) + "\n");
+        }
+        for (const std::int32_t number : {3, 4}) {
+            QVERIFY(ReadBytes(OutlinePicturePath(game, number)) ==
+                    ReadBytes(OutlinePicturePath(reference, 3)));
+            QVERIFY(ReadBytes(SmallPicturePath(game, number)) == ReadBytes(SmallPicturePath(reference, 3)));
+        }
+        QCOMPARE(CheckGameFiles(game).PictureCount, 5);
+
+        fs::remove(game / "images" / "main.gif");
+        const std::set<std::string> before = FolderListing(game);
+        const ToolRun refused = RunTool({Q(picture_), "--add", Q(game)});
+        QCOMPARE(refused.exitCode, 1);
+        QCOMPARE(refused.standardError,
+                 QString("Cannot find all Dabbly! files.\nQuorvel Edgewise will be aborted\n"));
+        QCOMPARE(FolderListing(game), before);
+
+        const ToolRun help = RunTool({"--help"});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY(help.standardOutput.contains("PICTURE --add GAME_FOLDER"));
+    }
+
     // Every failure: exit status 1, the message on standard error, and no file of the run left.
     // {picture}, {out} and {source} stand for the fixture, the output folder and a source-out path;
     // blocked names a file of the run that exists as a folder, so that putting it in place fails.
@@ -245,6 +321,9 @@ private slots:
                                          << "Cannot open file {out}/none.bmp\n";
         QTest::newRow("not a bitmap") << (withSource + QStringList{"{out}/text.bmp", "{out}", "0"}) << ""
                                       << "Bitmap image is not valid\n";
+        QTest::newRow("not a picture, named .png")
+            << (withSource + QStringList{"{out}/text.png", "{out}", "0"}) << ""
+            << "Cannot read the picture {out}/text.png: Unsupported image format\n";
         QTest::newRow("missing output folder")
             << (withSource + QStringList{"{picture}", "{out}/none", "0"}) << ""
             << "Cannot create file {out}/none/l_img000.gif\n";
@@ -289,9 +368,12 @@ private slots:
                                               << "edgewise-pair: --scale needs a value\n";
         QTest::newRow("unknown option") << pair({"--size", "3"}, "0") << ""
                                         << "edgewise-pair: unknown option '--size'\n";
+        QTest::newRow("--add with an output folder")
+            << QStringList{"{picture}", "{out}", "--add", "{out}"} << ""
+            << "edgewise-pair: --add takes PICTURE alone, no OUTDIR, NUMBER or --source-out\n";
         QTest::newRow("number missing")
             << (withSource + QStringList{"{picture}", "{out}"}) << ""
-            << "edgewise-pair: PICTURE.bmp, OUTDIR and NUMBER are needed, 2 given\n";
+            << "edgewise-pair: PICTURE, OUTDIR and NUMBER are needed, 2 given\n";
     }
 
     void errorsWriteNothing() {
@@ -303,6 +385,7 @@ private slots:
         fs::remove_all(outDir);
         fs::create_directories(outDir);
         std::ofstream(outDir / "text.bmp") << "not a picture";
+        std::ofstream(outDir / "text.png") << "not a picture";
         if (!blocked.isEmpty()) {
             fs::create_directory(outDir / blocked.toStdString());
         }
