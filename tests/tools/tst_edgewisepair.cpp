@@ -167,8 +167,8 @@ private slots:
         OutlineSettings clean = Defaults();
         clean.Outline = 1;
         clean.CloseGaps = 25;
-        QTest::newRow("clean lines") << QStringList{"--outline", "clean", "--close-gaps", "25"} << clean << 7
-                                     << "007";
+        QTest::newRow("clean lines") << QStringList{"--outline", "clean", "--close-gaps", "25"} << clean << 9
+                                     << "009";
         QTest::newRow("clean photo preset") << QStringList{"--preset", "clean-photo", "--loading", "0"} <<
             [] {
                 OutlineSettings settings = PresetSettings(Preset::CleanPhoto);
@@ -371,9 +371,8 @@ private slots:
         QTest::newRow("--add with an output folder")
             << QStringList{"{picture}", "{out}", "--add", "{out}"} << ""
             << "edgewise-pair: --add takes PICTURE alone, no OUTDIR, NUMBER or --source-out\n";
-        QTest::newRow("number missing")
-            << (withSource + QStringList{"{picture}", "{out}"}) << ""
-            << "edgewise-pair: PICTURE, OUTDIR and NUMBER are needed, 2 given\n";
+        QTest::newRow("number missing") << (withSource + QStringList{"{picture}", "{out}"}) << ""
+                                        << "edgewise-pair: PICTURE, OUTDIR and NUMBER are needed, 2 given\n";
     }
 
     void errorsWriteNothing() {
