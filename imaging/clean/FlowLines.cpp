@@ -53,31 +53,38 @@ inline float Sample(const float* plane, int width, int height, float x, float y)
     return upper + (lower - upper) * fy;
 }
 
-// The least value of plane within reach pixels in x and in y of each pixel: two passes of a
-// running minimum, along the rows and then down the columns.
-std::vector<float> WindowMinimum(const std::vector<float>& plane, int width, int height, int reach) {
-    std::vector<float> rows(plane.size());
-    for (int y = 0; y < height; ++y) {
-        const float* in = plane.data() + static_cast<std::ptrdiff_t>(y) * width;
-        float* out = rows.data() + static_cast<std::ptrdiff_t>(y) * width;
-        for (int x = 0; x < width; ++x) {
-            float least = in[x];
-            for (int dx = std::max(0, x - reach); dx <= std::min(width - 1, x + reach); ++dx) {
-                least = std::min(least, in[dx]);
+// The least value of plane within reach pixels in x and in y of each pixel: a pass along the rows
+// and one down the columns, each taking the minimum with the values d away for every d up to
+// reach, in loops over contiguous values that the compiler vectorises. Rows are split over threads.
+std::vector<float> WindowMinimum(const std::vector<float>& plane, int width, int height, int reach,
+                                 int threads) {
+    std::vector<float> rows = plane;
+    ForEachRowBand(height, threads, [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            const float* in = plane.data() + static_cast<std::ptrdiff_t>(y) * width;
+            float* out = rows.data() + static_cast<std::ptrdiff_t>(y) * width;
+            for (int d = 1; d <= reach && d < width; ++d) {
+                for (int x = 0; x + d < width; ++x) {
+                    out[x] = std::min(out[x], in[x + d]);
+                }
+                for (int x = d; x < width; ++x) {
+                    out[x] = std::min(out[x], in[x - d]);
+                }
             }
-            out[x] = least;
         }
-    }
-    std::vector<float> both(plane.size());
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            float least = rows[static_cast<std::size_t>(y * width + x)];
+    });
+    std::vector<float> both = rows;
+    ForEachRowBand(height, threads, [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            float* out = both.data() + static_cast<std::ptrdiff_t>(y) * width;
             for (int dy = std::max(0, y - reach); dy <= std::min(height - 1, y + reach); ++dy) {
-                least = std::min(least, rows[static_cast<std::size_t>(dy * width + x)]);
+                const float* in = rows.data() + static_cast<std::ptrdiff_t>(dy) * width;
+                for (int x = 0; x < width; ++x) {
+                    out[x] = std::min(out[x], in[x]);
+                }
             }
-            both[static_cast<std::size_t>(y * width + x)] = least;
         }
-    }
+    });
     return both;
 }
 
@@ -152,6 +159,9 @@ InkPage FlowDifferenceOfGaussians(const ColourPlanes& planes, const FlowField& f
     OneOpenCvThread();
     const int width = flow.width;
     const int height = flow.height;
+    if (width < 2 || height < 2) {
+        return InkPage(width, height); // no edge to follow; sampling needs two pixels each way
+    }
     const std::size_t size = planes[0].size();
     ColourPlanes differences;
     for (std::size_t c = 0; c < planes.size(); ++c) {
@@ -160,9 +170,11 @@ InkPage FlowDifferenceOfGaussians(const ColourPlanes& planes, const FlowField& f
         const cv::Mat surround = Gaussian(plane, sigma * SurroundRatio);
         differences[c].resize(size);
         for (int y = 0; y < height; ++y) {
+            const float* narrow = centre.ptr<float>(y);
+            const float* wide = surround.ptr<float>(y);
+            float* out = differences[c].data() + static_cast<std::ptrdiff_t>(y) * width;
             for (int x = 0; x < width; ++x) {
-                const auto at = static_cast<std::size_t>(y * width + x);
-                differences[c][at] = centre.at<float>(y, x) - SurroundWeight * surround.at<float>(y, x);
+                out[x] = narrow[x] - SurroundWeight * wide[x];
             }
         }
     }
@@ -181,7 +193,7 @@ InkPage FlowDifferenceOfGaussians(const ColourPlanes& planes, const FlowField& f
     // Checked plane by plane: a plane whose reach lies above the threshold cannot ink the pixel.
     std::array<std::vector<float>, 3> least;
     for (std::size_t c = 0; c < 3; ++c) {
-        least[c] = WindowMinimum(differences[c], width, height, Reach + 1);
+        least[c] = WindowMinimum(differences[c], width, height, Reach + 1, threads);
     }
 
     InkPage page(width, height);
