@@ -35,8 +35,12 @@ private slots:
     void Button3Click(); // "Set Default"
     void Button4Click(); // "Help"
 
+protected:
+    void CancelClick() override { Button2Click(); }
+
 private:
     void CreateControls();
+    void SetToolTips();
     void FormCreate();
     void SettingsToControls(const OutlineSettings& settings);
     void ControlsToSettings(OutlineSettings& settings) const;
