@@ -2,6 +2,7 @@
 
 #include "Interaction.h"
 
+#include <QCoreApplication>
 #include <exception>
 #include <utility>
 
@@ -20,7 +21,7 @@ bool RunGuarded(Interaction& interaction, Operation&& operation, Describe&& desc
         const QString message = QString::fromUtf8(error.what());
         interaction.showException(message, describe(message));
     } catch (...) {
-        interaction.showException(QStringLiteral("Unknown error"));
+        interaction.showException(QCoreApplication::translate("edgewise::ErrorGuard", "Unknown error"));
     }
     return false;
 }
