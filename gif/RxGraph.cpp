@@ -240,7 +240,7 @@ struct PlanarPalette {
     std::array<std::int32_t, 256> Green;
     std::array<std::int32_t, 256> Blue;
 
-    explicit PlanarPalette(Palette palette) {
+    explicit PlanarPalette(PaletteBytes palette) {
         for (std::size_t index = 0; index < 256; ++index) {
             Blue[index] = palette[index * 4];
             Green[index] = palette[index * 4 + 1];
@@ -272,33 +272,6 @@ NearestPaletteIndex(const PlanarPalette& palette, const HistogramEntry& entry) {
     return static_cast<std::uint8_t>(bestKey);
 }
 
-void PutLittleEndian32(std::span<std::uint8_t> bytes, std::size_t at, std::uint32_t value) {
-    for (std::size_t i = 0; i < 4; ++i) {
-        bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
-    }
-}
-
-void PutLittleEndian16(std::span<std::uint8_t> bytes, std::size_t at, std::uint16_t value) {
-    bytes[at] = static_cast<std::uint8_t>(value);
-    bytes[at + 1] = static_cast<std::uint8_t>(value >> 8);
-}
-
-void FillInfoHeader(std::span<std::uint8_t> header, int width, int height, std::size_t imageSize) {
-    PutLittleEndian32(header, 14, 40);
-    PutLittleEndian32(header, 18, static_cast<std::uint32_t>(width));
-    PutLittleEndian32(header, 22, static_cast<std::uint32_t>(height));
-    PutLittleEndian16(header, 26, 1);
-    PutLittleEndian16(header, 28, 8);
-    PutLittleEndian32(header, 34, static_cast<std::uint32_t>(imageSize));
-}
-
-void FillFileHeader(std::span<std::uint8_t> header, std::size_t fileSize) {
-    header[0] = 'B';
-    header[1] = 'M';
-    PutLittleEndian32(header, 2, static_cast<std::uint32_t>(fileSize));
-    PutLittleEndian32(header, 10, static_cast<std::uint32_t>(IndexedHeaderSize));
-}
-
 } // namespace
 
 void ColorHistogram::Reset() {
@@ -314,14 +287,6 @@ void ColorHistogram::Masks::Widen() {
     } else {
         Blue = Widened(Blue);
     }
-}
-
-void ColorHistogram::WidenMask() {
-    Masks masks{MaskRed, MaskGreen, MaskBlue};
-    masks.Widen();
-    MaskRed = masks.Red;
-    MaskGreen = masks.Green;
-    MaskBlue = masks.Blue;
 }
 
 namespace {
@@ -431,7 +396,7 @@ bool FillHistogram(ColorHistogram& histogram, const Image32& picture) {
     return true;
 }
 
-void ChoosePopularColors(ColorHistogram& histogram, Palette palette) {
+void ChoosePopularColors(ColorHistogram& histogram, PaletteBytes palette) {
     const auto entries = std::span(histogram.Entries).first(static_cast<std::size_t>(histogram.EntryCount));
     // Most pixels first; among equal counts the lowest entry number, i.e. the colour first seen.
     // Both go into one key, fewer pixels and then a higher number giving a larger key, so that
@@ -576,7 +541,7 @@ void FillWithFirstFittingMasks(ColorHistogram& histogram, const Image32& picture
     }
 }
 
-void ReduceByPopularity(const Image32& picture, Palette palette, std::span<std::uint8_t> indexRows) {
+void ReduceByPopularity(const Image32& picture, PaletteBytes palette, std::span<std::uint8_t> indexRows) {
     const auto histogram = std::make_unique<ColorHistogram>();
     if (!FillHistogram(*histogram, picture)) {
         FillWithFirstFittingMasks(*histogram, picture);
@@ -585,25 +550,39 @@ void ReduceByPopularity(const Image32& picture, Palette palette, std::span<std::
     WriteIndexRows(*histogram, picture, indexRows);
 }
 
-std::vector<std::uint8_t> BitmapToIndexedStream(const Image32& bitmap, int bitsPerPixel,
-                                                ReductionMethod method) {
+IndexedPicture ReduceToIndexedPicture(const Image32& bitmap) {
     if (bitmap.isEmpty()) {
         throw std::runtime_error("Bitmap image is not valid");
     }
+    IndexedPicture indexed;
+    indexed.Width = bitmap.width();
+    indexed.Height = bitmap.height();
+    // Zero-filled, so the padding of every index row is 0.
+    indexed.Rows.assign(IndexRowLength(indexed.Width) * static_cast<std::size_t>(indexed.Height), 0);
+    ReduceByPopularity(bitmap, indexed.Palette, indexed.Rows);
+    return indexed;
+}
+
+std::vector<std::uint8_t> BitmapToIndexedStream(const Image32& bitmap, int bitsPerPixel,
+                                                ReductionMethod method) {
     if (bitsPerPixel != 8 || method != ReductionMethod::Popularity) {
         throw std::invalid_argument("Only the 8-bit popularity reduction is supported");
     }
-    const int width = bitmap.width();
-    const int height = bitmap.height();
-    const std::size_t imageSize = IndexRowLength(width) * static_cast<std::size_t>(height);
+    const IndexedPicture indexed = ReduceToIndexedPicture(bitmap);
 
-    // Zero-filled, so the padding of every index row is 0.
-    std::vector<std::uint8_t> stream(IndexedHeaderSize + imageSize, 0);
-    const std::span<std::uint8_t> header = std::span(stream).first(IndexedHeaderSize);
-    FillInfoHeader(header, width, height, imageSize);
-    ReduceByPopularity(bitmap, header.subspan<IndexedPaletteOffset, IndexedPaletteSize>(),
-                       std::span(stream).subspan(IndexedHeaderSize));
-    FillFileHeader(header, stream.size());
+    std::vector<std::uint8_t> stream(IndexedHeaderSize + indexed.Rows.size());
+    bmp::FileHeader file;
+    file.fileSize = static_cast<std::uint32_t>(IndexedHeaderSize + indexed.Rows.size());
+    file.pixelOffset = static_cast<std::uint32_t>(IndexedHeaderSize);
+    bmp::WriteFileHeader(stream, file);
+    bmp::InfoHeader info;
+    info.width = indexed.Width;
+    info.height = indexed.Height;
+    info.bitsPerPixel = 8;
+    info.imageSize = static_cast<std::uint32_t>(indexed.Rows.size());
+    bmp::WriteInfoHeader(std::span(stream).subspan(bmp::FileHeaderSize), info);
+    std::copy(indexed.Palette.begin(), indexed.Palette.end(), stream.begin() + IndexedPaletteOffset);
+    std::copy(indexed.Rows.begin(), indexed.Rows.end(), stream.begin() + IndexedHeaderSize);
     return stream;
 }
 
