@@ -50,7 +50,9 @@ QString MessageDetails::ForAdd(const QString& programDir, const QString& outline
             .arg(Native(QDir(programDir).relativeFilePath(outlineFile)), QFileInfo(smallFile).fileName()),
         tr("Folder: %1").arg(Native(folder))};
     const QFileInfo folderInfo(folder);
-    if (!folderInfo.isDir()) {
+    if (QFileInfo(outlineFile).isDir() || QFileInfo(smallFile).isDir()) {
+        lines << tr("The system says: a folder of that name is in the way.");
+    } else if (!folderInfo.isDir()) {
         lines << tr("The system says: the folder does not exist.");
     } else if (!folderInfo.isWritable()) {
         lines << tr("The system says: the folder may not be written to.");

@@ -77,6 +77,7 @@ void TOptionsForm::CreateControls() {
     connect(buttons_[2], &QPushButton::clicked, this, &TOptionsForm::Button3Click);
     connect(buttons_[3], &QPushButton::clicked, this, &TOptionsForm::Button4Click);
     SetDefaultButton(*buttons_[0]);
+    buttons_[3]->setShortcut(QKeySequence::HelpContents);
     SetToolTips();
 }
 

@@ -245,6 +245,8 @@ void DesktopTest::messagesSayWhatToDo_data() {
         << ""
         << QStringList{"Files: images%1l_img003.gif and s_img003.gif", "Folder: %game%1images",
                        "the folder does not exist", "choose Add to Dabbly! again"};
+    QTest::newRow("folder in the way") << "folder in the way"
+                                       << "" << QStringList{"a folder of that name is in the way"};
 }
 
 void DesktopTest::messagesSayWhatToDo() {
@@ -269,7 +271,11 @@ void DesktopTest::messagesSayWhatToDo() {
     } else {
         LoadThroughMenu(*form_, *interaction_, picture("a.bmp"));
         form_->findChild<QPushButton*>("Button1")->click();
-        QVERIFY(QDir(game_->path("images")).removeRecursively());
+        if (failure == "folder in the way") {
+            QVERIFY(QDir(game_->path()).mkpath("images/l_img003.gif"));
+        } else {
+            QVERIFY(QDir(game_->path("images")).removeRecursively());
+        }
         FileItem(*form_, "AddtoDabbly1")->trigger();
         QVERIFY(form_->state().ResultReady); // still ready to add
     }

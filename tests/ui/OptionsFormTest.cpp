@@ -150,6 +150,7 @@ void OptionsFormTest::formHasItsControlsAndLayout() {
         QCOMPARE(button(*form, n)->text(), captions[n - 1]);
         QCOMPARE(button(*form, n)->isDefault(), n == 1); // Enter is "Ok"
     }
+    QCOMPARE(button(*form, 4)->shortcut(), QKeySequence(QKeySequence::HelpContents));
 
     // The controls stand where the layout puts them for this client size.
     OptionsLayoutInput input;
