@@ -453,7 +453,11 @@ void TOutForm::RememberPicture(const QString& file) {
 }
 
 void TOutForm::UpdateRecentMenu() {
-    recentPictures1_->clear();
+    // The item being chosen may be among these: it goes once its signal has returned.
+    for (QAction* item : recentPictures1_->actions()) {
+        recentPictures1_->removeAction(item);
+        item->deleteLater();
+    }
     int number = 0;
     for (const QString& file : session_.RecentPictures) {
         ++number;
@@ -472,8 +476,7 @@ void TOutForm::OpenRecentPicture(const QString& file) {
     }
     session_.RecentPictures.removeAll(file);
     SaveSession(session_);
-    // Changing the menu while its item is being triggered would delete the item under Qt's feet.
-    QMetaObject::invokeMethod(this, &TOutForm::UpdateRecentMenu, Qt::QueuedConnection);
+    UpdateRecentMenu();
     interaction_.showErrorMessage(tr("The picture %1 is no longer there.").arg(QFileInfo(file).fileName()),
                                   MessageDetails::ForMissingRecent(file));
 }

@@ -354,7 +354,6 @@ void DesktopTest::recentPictureThatIsGoneIsTakenOff() {
     QVERIFY(QFile::remove(game_->path("a.bmp")));
     QMenu* recent = form_->findChild<QMenu*>("RecentPictures1");
     recent->actions().at(1)->trigger();
-    QCoreApplication::sendPostedEvents(form_.get(), QEvent::MetaCall);
 
     QCOMPARE(interaction_->errorMessages, QStringList{"The picture a.bmp is no longer there."});
     QVERIFY(interaction_->details.front().contains("taken off the list"));
