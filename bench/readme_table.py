@@ -26,6 +26,10 @@ DESCRIPTIONS = {
     "add_picture": ("AddPictureToGame, both files", "—"),
     "click": ("one \"Processing...\" click (real window, offscreen)", "ProcessImage alone"),
     "startup": ("start of the program to the main window shown", "—"),
+    "load_4000x3000_cut": ("loading a 4000 × 3000 24-bit bitmap, cut", "Qt decoding it whole"),
+    "load_4000x3000_stretch": ("loading a 4000 × 3000 24-bit bitmap, stretched", "Qt decoding it whole"),
+    "load_8000x8000_cut": ("loading an 8000 × 8000 24-bit bitmap, cut", "Qt decoding it whole"),
+    "load_8000x8000_stretch": ("loading an 8000 × 8000 24-bit bitmap, stretched", "Qt decoding it whole"),
 }
 
 GOALS = {name: goal for name, _ours, _peer, goal in report.ROWS}

@@ -32,6 +32,12 @@ ROWS = [
     ("add_picture", "add_picture/ours/real_time", None, ("us", 3000.0)),
     ("click", "click/ours/real_time", "click/process_image/real_time", ("us", 15000.0)),
     ("startup", "startup", None, ("us", 300000.0)),
+    ("load_4000x3000_cut", "load_bmp/cut/w:4000/h:3000/real_time", "load_bmp/qt_whole/w:4000/h:3000/real_time", None),
+    ("load_4000x3000_stretch", "load_bmp/stretch/w:4000/h:3000/real_time",
+     "load_bmp/qt_whole/w:4000/h:3000/real_time", None),
+    ("load_8000x8000_cut", "load_bmp/cut/w:8000/h:8000/real_time", "load_bmp/qt_whole/w:8000/h:8000/real_time", None),
+    ("load_8000x8000_stretch", "load_bmp/stretch/w:8000/h:8000/real_time",
+     "load_bmp/qt_whole/w:8000/h:8000/real_time", None),
 ]
 
 UNIT_TO_US = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}

@@ -3,8 +3,8 @@
 set(EDGEWISE_FUZZ_DIR ${EDGEWISE_ROOT}/fuzz)
 set(EDGEWISE_FUZZ_TARGETS bitmap settings gif pipeline)
 
-set(EDGEWISE_FUZZ_bitmap_SOURCES fuzz_bitmap.cpp)
-set(EDGEWISE_FUZZ_bitmap_LIBS edgewise_imaging)
+set(EDGEWISE_FUZZ_bitmap_SOURCES fuzz_bitmap.cpp ${EDGEWISE_ROOT}/tests/imaging/QtBitmapReader.cpp)
+set(EDGEWISE_FUZZ_bitmap_LIBS edgewise_imaging Qt6::Gui)
 set(EDGEWISE_FUZZ_settings_SOURCES fuzz_settings.cpp)
 set(EDGEWISE_FUZZ_settings_LIBS edgewise_settings Qt6::Core)
 set(EDGEWISE_FUZZ_gif_SOURCES fuzz_gif.cpp ${EDGEWISE_ROOT}/tests/gif/GifTestSupport.cpp)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imaging/Image32.h"
+#include "imaging/QImageConversion.h"
 
 #include <QImage>
 #include <QMdiSubWindow>
@@ -10,9 +11,6 @@ class QMenu;
 class QScrollArea;
 
 namespace edgewise {
-
-// A copy of the picture as a QImage, rows top first (Image32 keeps them bottom-up).
-QImage ToQImage(const Image32& image);
 
 // The client area of a picture window: paints the image at its zoom, each picture pixel a square of
 // whole screen pixels, at (0, 0) while its flag is set, otherwise only the plain background, and
