@@ -1,3 +1,4 @@
+#include "app/MenuKeyStyle.h"
 #include "app/OutForm.h"
 #include "ui/QtInteraction.h"
 #include "ui/Version.h"
@@ -5,10 +6,13 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStyle>
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // The application owns its style.
+    QApplication::setStyle(new edgewise::MenuKeyStyle(QApplication::style()->name()));
     QApplication::setApplicationVersion(QString::fromLatin1(edgewise::ProgramVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.quorvel.Edgewise"));
     // Translations, when there are any for the user's language: the program's own beside it, and
