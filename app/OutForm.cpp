@@ -497,22 +497,34 @@ void TOutForm::dropEvent(QDropEvent* event) {
 }
 
 void TOutForm::AddtoDabbly1Click() {
-    const std::int32_t number = state_.PictureCount;
-    const QString outlineFile = FromPath(OutlinePicturePath(ToPath(state_.ProgramDir), number));
-    const QString smallFile = FromPath(SmallPicturePath(ToPath(state_.ProgramDir), number));
+    // The number the pair is expected to get; another program adding at the same time may move it.
+    const std::int32_t expected = state_.PictureCount;
+    const auto outlineFile = [this](std::int32_t number) {
+        return FromPath(OutlinePicturePath(ToPath(state_.ProgramDir), number));
+    };
+    const auto smallFile = [this](std::int32_t number) {
+        return FromPath(SmallPicturePath(ToPath(state_.ProgramDir), number));
+    };
     RunGuarded(
         interaction_,
         [&] {
-            AddPictureToGame(ToPath(state_.ProgramDir), state_.Images.ResultImage, state_.Images.ThumbImage,
-                             state_.PictureCount, state_.ResultReady);
+            const AddedPair added =
+                AddPictureToGame(ToPath(state_.ProgramDir), state_.Images.ResultImage,
+                                 state_.Images.ThumbImage, state_.PictureCount, state_.ResultReady);
             UpdateMainLayout();
             showStatus(tr("Added picture %1 as %2 and %3")
-                           .arg(number)
-                           .arg(QDir(state_.ProgramDir).relativeFilePath(outlineFile),
-                                QFileInfo(smallFile).fileName()));
+                           .arg(added.Number)
+                           .arg(QDir(state_.ProgramDir).relativeFilePath(outlineFile(added.Number)),
+                                QFileInfo(smallFile(added.Number)).fileName()));
+            if (added.NumberMoved) {
+                statusBar()->showMessage(QString::fromStdString(NumberMovedMessage(added.Number)));
+            } else {
+                statusBar()->clearMessage(); // an earlier notice is about an earlier pair
+            }
         },
         [&](const QString& message) {
-            return MessageDetails::ForAdd(state_.ProgramDir, outlineFile, smallFile, message);
+            return MessageDetails::ForAdd(state_.ProgramDir, outlineFile(expected), smallFile(expected),
+                                          message);
         });
 }
 

@@ -165,7 +165,7 @@ void TGIFImage::WriteToStream(std::vector<std::uint8_t>& stream) {
 }
 
 void TGIFImage::WriteToFile(const std::filesystem::path& path) {
-    PosixFileSink sink;
+    NativeFileSink sink;
     WriteToFile(path, sink);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gif/FileWriting.h"
+#include "files/SafeReplace.h"
 #include "imaging/Image32.h"
 
 #include <array>
@@ -64,7 +64,7 @@ public:
     // Encodes in memory, then replaces the file at path; never leaves an empty or partial file there.
     // Throws std::runtime_error "Cannot create file %s" (full path) or "Stream write error".
     void WriteToFile(const std::filesystem::path& path);
-    // The same through the given file operations (see FileWriting.h).
+    // The same through the given file operations (see files/SafeReplace.h).
     void WriteToFile(const std::filesystem::path& path, FileSink& sink);
     // Appends the complete file image to stream; appends nothing when an error is thrown.
     void WriteToStream(std::vector<std::uint8_t>& stream);

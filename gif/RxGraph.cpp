@@ -100,7 +100,13 @@ private:
 // Entries never move while a pass runs, so a remembered number stays right.
 class EntryCache {
 public:
-    EntryCache() { places_.fill(Vacant); }
+    // A small picture has few colours to keep apart, and clearing a cache sized for a large one
+    // would cost more than its whole scan.
+    explicit EntryCache(std::size_t pixelCount)
+        : placeBits_(
+              std::clamp(static_cast<int>(std::bit_width(pixelCount)) - 2, MinPlaceBits, MaxPlaceBits)) {
+        std::fill_n(places_.begin(), std::size_t{1} << placeBits_, Vacant);
+    }
 
     // The entry number of the masked colour, or EmptySlot.
     std::uint16_t Find(std::uint32_t color) const {
@@ -113,15 +119,17 @@ public:
     }
 
 private:
-    static constexpr int PlaceBits = 12;
+    static constexpr int MinPlaceBits = 8;
+    static constexpr int MaxPlaceBits = 12;
     // A masked colour never has the unused byte set, so this matches nothing.
     static constexpr std::uint64_t Vacant = ~std::uint64_t{0};
     // The top bits of a 64-bit product: colours on an even ramp, common in pictures, spread over
     // the places, where the top bits of a 32-bit product gathered some of them in the same places.
-    static std::size_t PlaceOf(std::uint32_t color) {
-        return static_cast<std::size_t>((std::uint64_t{color} * 0x9E3779B97F4A7C15u) >> (64 - PlaceBits));
+    std::size_t PlaceOf(std::uint32_t color) const {
+        return static_cast<std::size_t>((std::uint64_t{color} * 0x9E3779B97F4A7C15u) >> (64 - placeBits_));
     }
-    std::array<std::uint64_t, std::size_t{1} << PlaceBits> places_;
+    int placeBits_;
+    std::array<std::uint64_t, std::size_t{1} << MaxPlaceBits> places_;
 };
 
 // How many of the count pixels from `pixels` on have the masked colour `color`; the first one has
@@ -296,7 +304,12 @@ namespace {
 // and a branch at each run end would mostly be mispredicted. Both ways count the same pixels in
 // the same order.
 constexpr std::size_t ChunkLength = 64;
-constexpr std::size_t ShortRunChanges = ChunkLength / 2;
+
+// Whether the colour changed at more than half of the pixels walked; a row's short last chunk
+// counts by its own length, so it does not turn a picture of short runs back to runs each row.
+bool MostlyShortRuns(std::size_t changes, std::size_t walked) {
+    return changes * 2 > walked;
+}
 
 // The cache missed: the table's entry for the masked colour, added if new, EmptySlot when the
 // table is full.
@@ -346,9 +359,10 @@ bool FillHistogram(ColorHistogram& histogram, const Image32& picture) {
         static_cast<std::size_t>(picture.width()) * static_cast<std::size_t>(picture.height());
     const std::uint32_t mask = MaskWord(histogram);
     RecentEntries recent;
-    EntryCache cache;
+    EntryCache cache(count);
     bool shortRuns = false;
     for (std::size_t at = 0; at < count;) {
+        const std::size_t chunkStart = at;
         const std::size_t chunkEnd = std::min(count, at + ChunkLength);
         std::size_t changes = 0;
         if (shortRuns) {
@@ -391,7 +405,7 @@ bool FillHistogram(ColorHistogram& histogram, const Image32& picture) {
                 }
             }
         }
-        shortRuns = changes > ShortRunChanges;
+        shortRuns = MostlyShortRuns(changes, at - chunkStart);
     }
     return true;
 }
@@ -448,12 +462,13 @@ void WriteIndexRows(const ColorHistogram& histogram, const Image32& picture,
     const std::uint32_t mask = MaskWord(histogram);
     // Runs of one colour take one lookup and one fill; chunks of short runs go pixel by pixel.
     RecentEntries recent;
-    EntryCache cache;
+    EntryCache cache(width * static_cast<std::size_t>(picture.height()));
     bool shortRuns = false;
     for (int row = 0; row < picture.height(); ++row) {
         const std::uint8_t* pixels = picture.bytes().data() + static_cast<std::size_t>(row) * width * 4;
         std::uint8_t* indices = indexRows.data() + static_cast<std::size_t>(row) * indexRowLength;
         for (std::size_t x = 0; x < width;) {
+            const std::size_t chunkStart = x;
             const std::size_t chunkEnd = std::min(width, x + ChunkLength);
             std::size_t changes = 0;
             if (shortRuns) {
@@ -485,7 +500,7 @@ void WriteIndexRows(const ColorHistogram& histogram, const Image32& picture,
                     }
                 }
             }
-            shortRuns = changes > ShortRunChanges;
+            shortRuns = MostlyShortRuns(changes, x - chunkStart);
         }
     }
 }

@@ -1,6 +1,6 @@
 #include "BitmapWriting.h"
 
-#include "gif/FileWriting.h"
+#include "files/SafeReplace.h"
 #include "imaging/BmpLayout.h"
 
 #include <span>

@@ -1,4 +1,5 @@
 #include "GifTestSupport.h"
+#include "Unprivileged.h"
 #include "gif/LzwEncoder.h"
 #include "gif/RxGIF.h"
 #include "gif/RxGraph.h"
@@ -7,10 +8,11 @@
 #include <QTest>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 using namespace edgewise;
 using namespace edgewise::test;
+using edgewise::tests::GiveToUnprivileged;
+using edgewise::tests::RunUnprivileged;
 namespace fs = std::filesystem;
 
 namespace {
@@ -337,26 +339,26 @@ void TestGifWriter::cannotCreateFile() {
         WriteBytes(target, old);
         fs::permissions(target, fs::perms::owner_read);
     }
-    const bool readOnly = where.startsWith("readonly");
-    if (readOnly && ::geteuid() == 0) {
-        fs::permissions(base, fs::perms::owner_all);
-        QSKIP("permissions do not restrict the superuser");
-    }
 
-    TGIFImage gif;
-    gif.SetFromBitmap(MakePicture(Picture::SingleColour));
-    const QByteArray message = MessageOf([&] { gif.WriteToFile(target); });
-    fs::permissions(base, fs::perms::owner_all);
-    QCOMPARE(message,
-             QByteArray("Cannot create file ") + QByteArray::fromStdString(fs::absolute(target).string()));
-    if (where == "readonlyfile") {
-        QCOMPARE(ReadFile(target), old);
-        QCOMPARE(FilesIn(base), QStringList{"l_img003.gif"});
-    } else if (where == "readonly") {
-        QVERIFY(FilesIn(base).isEmpty());
-    } else {
-        QVERIFY(!fs::exists(target));
-    }
+    // As an ordinary user, so that the permission bits hold also when the tests run as root.
+    GiveToUnprivileged(Folder());
+    QCOMPARE(RunUnprivileged([&] {
+                 TGIFImage gif;
+                 gif.SetFromBitmap(MakePicture(Picture::SingleColour));
+                 const QByteArray message = MessageOf([&] { gif.WriteToFile(target); });
+                 fs::permissions(base, fs::perms::owner_all);
+                 QCOMPARE(message, QByteArray("Cannot create file ") +
+                                       QByteArray::fromStdString(fs::absolute(target).string()));
+                 if (where == "readonlyfile") {
+                     QCOMPARE(ReadFile(target), old);
+                     QCOMPARE(FilesIn(base), QStringList{"l_img003.gif"});
+                 } else if (where == "readonly") {
+                     QVERIFY(FilesIn(base).isEmpty());
+                 } else {
+                     QVERIFY(!fs::exists(target));
+                 }
+             }),
+             0);
 }
 
 void TestGifWriter::failingWriterLeavesTheOldFile_data() {

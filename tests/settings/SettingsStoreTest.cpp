@@ -1,5 +1,6 @@
 #include "settings/SettingsStore.h"
 
+#include "Unprivileged.h"
 #include "settings/OutlineSettings.h"
 
 #include <QDir>
@@ -15,6 +16,8 @@
 #include <stdexcept>
 
 using namespace edgewise;
+using edgewise::tests::GiveToUnprivileged;
+using edgewise::tests::RunUnprivileged;
 
 namespace {
 
@@ -424,23 +427,23 @@ private slots:
         QVERIFY(QFile::setPermissions(location_->filePath("Quorvel"),
                                       QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser |
                                           QFileDevice::ExeUser));
-        QFile probe(storeFile());
-        const bool permissionsIgnored = probe.open(QIODevice::Append);
-        probe.close();
-        if (permissionsIgnored) {
-            QSKIP("Permission bits do not stop writes for this user (root); covered by "
-                  "storeThatCannotBeCreated");
-        }
+        // As an ordinary user, so that the permission bits hold also when the tests run as root.
+        GiveToUnprivileged(location_->path().toStdString());
+        QCOMPARE(RunUnprivileged([&] {
+                     QFile probe(storeFile());
+                     QVERIFY(!probe.open(QIODevice::Append));
 
-        OutlineSettings loaded;
-        const LoadSettingsResult result = LoadSettings(Defaults(), loaded);
-        QVERIFY(!result.FirstRun);
-        QVERIFY(!result.Error);
-        QCOMPARE(loaded, CustomSettings());
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, SaveSettings(Defaults()));
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, ResetAgreement());
-        QCOMPARE(Stored("Main/Version"), QVariant("1.0"));
-        QCOMPARE(Stored("Filter/Scale"), QVariant("2"));
+                     OutlineSettings loaded;
+                     const LoadSettingsResult result = LoadSettings(Defaults(), loaded);
+                     QVERIFY(!result.FirstRun);
+                     QVERIFY(!result.Error);
+                     QCOMPARE(loaded, CustomSettings());
+                     QVERIFY_THROWS_EXCEPTION(std::runtime_error, SaveSettings(Defaults()));
+                     QVERIFY_THROWS_EXCEPTION(std::runtime_error, ResetAgreement());
+                     QCOMPARE(Stored("Main/Version"), QVariant("1.0"));
+                     QCOMPARE(Stored("Filter/Scale"), QVariant("2"));
+                 }),
+                 0);
     }
 
     // A store that cannot be read runs on the built-in values, says why, and is not overwritten.
@@ -453,21 +456,24 @@ private slots:
         stored.write(before);
         stored.close();
         QVERIFY(QFile::setPermissions(storeFile(), QFileDevice::Permissions()));
-        const bool permissionsIgnored = stored.open(QIODevice::ReadOnly);
-        stored.close();
-        if (permissionsIgnored) {
-            QSKIP("Permission bits do not stop reads for this user (root)");
-        }
+        // As an ordinary user, so that the permission bits hold also when the tests run as root.
+        GiveToUnprivileged(location_->path().toStdString());
+        QCOMPARE(
+            RunUnprivileged([&] {
+                QVERIFY(!stored.open(QIODevice::ReadOnly));
 
-        OutlineSettings loaded;
-        const LoadSettingsResult result = LoadSettings(Defaults(), loaded);
-        QCOMPARE(loaded, Defaults());
-        QVERIFY(result.Error);
-        QVERIFY2(QString::fromStdString(*result.Error).contains(QDir::toNativeSeparators(storeFile())),
-                 result.Error->c_str());
-        QVERIFY(QFile::setPermissions(storeFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-        QVERIFY(stored.open(QIODevice::ReadOnly));
-        QCOMPARE(stored.readAll(), before);
+                OutlineSettings loaded;
+                const LoadSettingsResult result = LoadSettings(Defaults(), loaded);
+                QCOMPARE(loaded, Defaults());
+                QVERIFY(result.Error);
+                QVERIFY2(
+                    QString::fromStdString(*result.Error).contains(QDir::toNativeSeparators(storeFile())),
+                    result.Error->c_str());
+                QVERIFY(QFile::setPermissions(storeFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+                QVERIFY(stored.open(QIODevice::ReadOnly));
+                QCOMPARE(stored.readAll(), before);
+            }),
+            0);
     }
 };
 
