@@ -3,6 +3,7 @@
 #include "GaugeBar.h"
 #include "OutLayout.h"
 #include "game/GameFolder.h"
+#include "game/PlayerPage.h"
 #include "imaging/Pipeline.h"
 #include "imaging/SourceLoading.h"
 #include "settings/SettingsStore.h"
@@ -13,15 +14,18 @@
 #include "ui/Help.h"
 #include "ui/MessageDetails.h"
 #include "ui/Options.h"
+#include "ui/PagePrinting.h"
 #include "ui/ResImage.h"
 #include "ui/SrcImage.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
@@ -31,12 +35,16 @@
 #include <QMenuBar>
 #include <QMetaObject>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QUrl>
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 
 namespace edgewise {
 
@@ -140,6 +148,13 @@ void TOutForm::CreateMenus() {
     addtoDabbly1_->setShortcut(QKeySequence(tr("Ctrl+D")));
     recentPictures1_ = file1->addMenu(tr("&Recent Pictures"));
     recentPictures1_->setObjectName(QStringLiteral("RecentPictures1"));
+    file1->addAction(tr("Pla&y in Browser"), this, &TOutForm::PlayinBrowser1Click)
+        ->setObjectName(QStringLiteral("PlayinBrowser1"));
+    file1->addSeparator()->setObjectName(QStringLiteral("N3"));
+    print1_ = file1->addAction(tr("&Print..."), QKeySequence::Print, this, &TOutForm::Print1Click);
+    print1_->setObjectName(QStringLiteral("Print1"));
+    exportPdf1_ = file1->addAction(tr("&Export PDF..."), this, &TOutForm::ExportPdf1Click);
+    exportPdf1_->setObjectName(QStringLiteral("ExportPdf1"));
     file1->addSeparator()->setObjectName(QStringLiteral("N1"));
     QAction* exit1 = file1->addAction(tr("E&xit"), this, &TOutForm::Exit1Click);
     exit1->setObjectName(QStringLiteral("Exit1"));
@@ -248,6 +263,8 @@ void TOutForm::UpdateMainLayout() {
     gauge1_->setVisible(state_.Processing);
 
     addtoDabbly1_->setEnabled(state_.ResultReady);
+    print1_->setEnabled(state_.ResultReady || outlineMade_);
+    exportPdf1_->setEnabled(state_.ResultReady || outlineMade_);
     if (state_.ResultPopupLive && resForm_ != nullptr) {
         resForm_->AddtoDabbly1()->setEnabled(state_.ResultReady);
     }
@@ -381,6 +398,7 @@ void TOutForm::RunPipeline() {
                 ProcessImage({images.SourceImage, images.ResultImage, images.ThumbImage, state_.ResultReady},
                              state_.Settings, hooks);
             if (outcome == RunOutcome::Completed) {
+                outlineMade_ = true;
                 resultFile_ = runFile;
                 resForm_->RepaintPicture();
                 showStatus(tr("Outline ready for %1: Add to Dabbly! puts it into the game.")
@@ -534,6 +552,46 @@ void TOutForm::showStatus(const QString& text) {
 
 QString TOutForm::statusText() const {
     return statusText_->text();
+}
+
+// Writes the colouring page with every pair of the game folder as it is now, then shows it.
+void TOutForm::PlayinBrowser1Click() {
+    RunGuarded(interaction_, [this] {
+        const QString page =
+            QString::fromStdU16String(WritePlayerPage(ToPath(state_.ProgramDir)).u16string());
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {
+            throw std::runtime_error(
+                tr("The colouring page was written, but no browser could be started to show it: %1")
+                    .arg(page)
+                    .toStdString());
+        }
+    });
+}
+
+void TOutForm::Print1Click() {
+    RunGuarded(interaction_, [this] {
+        QPrinter printer(QPrinter::HighResolution);
+        SetUpOutlinePrinter(printer);
+        QPrintDialog dialog(&printer, this);
+        if (interaction_.execDialog(dialog) == QDialog::Accepted) {
+            PrintOutline(printer, state_.Images.ResultImage);
+        }
+    });
+}
+
+void TOutForm::ExportPdf1Click() {
+    RunGuarded(interaction_, [this] {
+        QFileDialog dialog(this, tr("Export PDF"),
+                           QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                           tr("PDF files (*.pdf)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("pdf"));
+        dialog.selectFile(QStringLiteral("outline.pdf"));
+        if (interaction_.execDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return;
+        }
+        ExportOutlinePdf(dialog.selectedFiles().constFirst(), state_.Images.ResultImage, LocalePageSize());
+    });
 }
 
 void TOutForm::Exit1Click() {

@@ -49,6 +49,9 @@ public:
 public slots:
     void Load1Click();
     void AddtoDabbly1Click();
+    void PlayinBrowser1Click();
+    void Print1Click();
+    void ExportPdf1Click();
     void Button1Click();
     void Exit1Click();
     void ExitButtonClick();
@@ -99,6 +102,8 @@ private:
     QAction* addtoDabbly1_ = nullptr;
     QMenu* recentPictures1_ = nullptr;
     QLabel* statusText_ = nullptr;
+    QAction* print1_ = nullptr;
+    QAction* exportPdf1_ = nullptr;
     TSrcForm* srcForm_ = nullptr;
     TResForm* resForm_ = nullptr;
 
@@ -108,6 +113,7 @@ private:
     int runDepth_ = 0;           // > 0 while ProcessImage runs inside Button1Click
     bool closeDeferred_ = false; // a close asked for during a run; done when the run returns
     int exitStatus_ = 0;
+    bool outlineMade_ = false; // ResultImage holds a completed run's outline (kept after adding it)
 };
 
 } // namespace edgewise

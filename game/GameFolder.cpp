@@ -39,15 +39,6 @@ bool PairExists(const std::filesystem::path& programDir, std::int32_t number) {
            GameFileExists(SmallPicturePath(programDir, number));
 }
 
-// Complete pairs numbered from 0; the count stops at the first incomplete pair.
-std::int32_t CountPicturePairs(const std::filesystem::path& programDir) {
-    std::int32_t count = 0;
-    while (count < std::numeric_limits<std::int32_t>::max() && PairExists(programDir, count)) {
-        ++count;
-    }
-    return count;
-}
-
 constexpr const char* IntegerOverflowMessage = "Integer overflow";
 
 // The first pair from number on that is not complete. A complete pair is never written over: another
@@ -94,6 +85,14 @@ bool PlacePair(const std::filesystem::path& programDir, std::int32_t number,
 }
 
 } // namespace
+
+std::int32_t CountPicturePairs(const std::filesystem::path& programDir) {
+    std::int32_t count = 0;
+    while (count < std::numeric_limits<std::int32_t>::max() && PairExists(programDir, count)) {
+        ++count;
+    }
+    return count;
+}
 
 std::string ZeroPad(std::int32_t number, int width) {
     std::string text = std::to_string(number);

@@ -31,6 +31,9 @@ struct GameFilesCheck {
 // Tests every required file in order (a directory does not count), then counts the picture pairs.
 GameFilesCheck CheckGameFiles(const std::filesystem::path& programDir);
 
+// Complete pairs numbered from 0; the count stops at the first incomplete pair.
+std::int32_t CountPicturePairs(const std::filesystem::path& programDir);
+
 // The full paths of pair number n.
 std::filesystem::path OutlinePicturePath(const std::filesystem::path& programDir, std::int32_t number);
 std::filesystem::path SmallPicturePath(const std::filesystem::path& programDir, std::int32_t number);

@@ -301,14 +301,18 @@ void OutlineFilter::writeColumn(int x, Image32& outline) const {
     if (white_.empty()) {
         return;
     }
+    // The column is walked by offset: a pointer is formed only for rows that exist, never one row past
+    // the bottom row of the picture (which would lie before the start of its bytes).
+    const std::span<std::uint8_t> bytes = outline.bytes();
     const std::ptrdiff_t step = RowStep(outline);
-    std::uint8_t* pixel = outline.bytes().data() + outline.offsetOf(x, 0);
+    auto at = static_cast<std::ptrdiff_t>(outline.offsetOf(x, 0));
     for (const std::int32_t white : white_) {
         const auto value = static_cast<std::uint8_t>(white != 0 ? 255 : 0);
+        std::uint8_t* const pixel = bytes.data() + at;
         pixel[0] = value;
         pixel[1] = value;
         pixel[2] = value;
-        pixel += step;
+        at += step;
     }
 }
 

@@ -191,7 +191,7 @@ void DesktopTest::everyMenuHasMnemonicsAndShortcutsOnceEach() {
     QCOMPARE(item("ZoomIn1")->shortcut(), QKeySequence("Ctrl++"));
     QCOMPARE(item("ZoomOut1")->shortcut(), QKeySequence("Ctrl+-"));
     QCOMPARE(item("ActualSize1")->shortcut(), QKeySequence("Ctrl+0"));
-    QVERIFY(!shortcuts.contains(QKeySequence(QKeySequence::Print).toString())); // kept for printing
+    QCOMPARE(item("Print1")->shortcut(), QKeySequence(QKeySequence::Print));
 
     // F10 opens the menu bar at its first menu.
     item("MenuKey")->trigger();
