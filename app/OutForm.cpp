@@ -2,6 +2,7 @@
 
 #include "GaugeBar.h"
 #include "OutLayout.h"
+#include "PageWarning.h"
 #include "game/GameFolder.h"
 #include "game/PlayerPage.h"
 #include "imaging/Pipeline.h"
@@ -29,7 +30,6 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -49,6 +49,26 @@
 namespace edgewise {
 
 namespace {
+
+QString PictureFilter() {
+    return QCoreApplication::translate("TOutForm",
+                                       "Pictures (*.bmp *.png *.jpg *.jpeg *.gif *.webp *.tif *.tiff)") +
+           QStringLiteral(";;") + QCoreApplication::translate("TOutForm", "All files (*)");
+}
+
+// Said in the status bar after Cut loaded a picture larger than the page; empty otherwise.
+QString CutNotice(PictureSize size, std::int32_t loading) {
+    if (loading != 0 || (size.width <= PictureWidth && size.height <= PictureHeight)) {
+        return {};
+    }
+    const int kept = CutKeptPercent(size, PictureWidth, PictureHeight);
+    return QCoreApplication::translate(
+               "TOutForm", "Cut keeps %1 % of this %2 × %3 picture; Fit or Fill under Options keep "
+                           "all of it")
+        .arg(kept == 0 ? QCoreApplication::translate("TOutForm", "under 1") : QString::number(kept))
+        .arg(size.width)
+        .arg(size.height);
+}
 
 QString WithoutTrailingSeparator(QString folder) {
     while (folder.size() > 1 && (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))) {
@@ -401,6 +421,7 @@ void TOutForm::RunPipeline() {
                 outlineMade_ = true;
                 resultFile_ = runFile;
                 resForm_->RepaintPicture();
+                ShowPageWarning();
                 showStatus(tr("Outline ready for %1: Add to Dabbly! puts it into the game.")
                                .arg(QFileInfo(runFile).fileName()));
             } else {
@@ -419,13 +440,19 @@ void TOutForm::RunPipeline() {
     }
 }
 
+void TOutForm::ShowPageWarning() {
+    if (const std::optional<QString> warning = PageWarning(state_.Images.ResultImage)) {
+        statusBar()->showMessage(*warning);
+    } else if (auto* bar = findChild<QStatusBar*>()) {
+        bar->clearMessage(); // made by the first warning; a good page clears it
+    }
+}
+
 void TOutForm::Load1Click() {
     const QString lastFolder =
         QFileInfo(session_.LastFolder).isDir() ? session_.LastFolder : state_.ProgramDir;
-    const OpenFileRequest request{
-        tr("Open File"), tr("Windows Bitmap (*.bmp)"), QStringLiteral("bmp"),
-        lastFolder,      QStringLiteral("*.bmp"),
-    };
+    // No default suffix or initial name: either would narrow the list to one format.
+    const OpenFileRequest request{tr("Open File"), PictureFilter(), QString(), lastFolder, QString()};
     const std::optional<QString> file = interaction_.chooseOpenFile(request);
     if (file) {
         LoadPictureFile(*file);
@@ -433,13 +460,15 @@ void TOutForm::Load1Click() {
 }
 
 void TOutForm::LoadPictureFile(const QString& file) {
+    PictureSize size{};
     const bool loaded = RunGuarded(
         interaction_,
         [&] {
-            LoadSourcePicture(ToPath(file), state_.Settings.Loading, state_.Images.SourceImage,
-                              state_.SourceLoaded);
+            size = LoadSourcePicture(ToPath(file), state_.Settings.Loading, state_.Images.SourceImage,
+                                     state_.SourceLoaded);
             UpdateMainLayout();
             srcForm_->RepaintPicture();
+            statusBar()->showMessage(CutNotice(size, state_.Settings.Loading));
         },
         [&](const QString&) { return MessageDetails::ForLoad(file); });
     if (!loaded) {
@@ -450,11 +479,10 @@ void TOutForm::LoadPictureFile(const QString& file) {
     button1_->setFocus();
 
     const QFileInfo info(file);
-    const QSize size = QImageReader(file).size();
     QString status = tr("Loaded %1: %2 x %3 pixels, %4 bytes")
                          .arg(QDir::toNativeSeparators(file))
-                         .arg(size.width())
-                         .arg(size.height())
+                         .arg(size.width)
+                         .arg(size.height)
                          .arg(info.size());
     if (state_.ResultReady && !resultFile_.isEmpty() && resultFile_ != file) {
         status +=
@@ -604,7 +632,8 @@ void TOutForm::ExitButtonClick() {
 
 void TOutForm::Options1Click() {
     OpenModalDialog<TOptionsForm>(interaction_, state_.Settings, state_.DefaultSettings, state_.Topic,
-                                  state_.ProgramDir, interaction_, this);
+                                  state_.ProgramDir, interaction_, this,
+                                  state_.SourceLoaded ? &state_.Images.SourceImage : nullptr);
 }
 
 void TOutForm::Help2Click() {

@@ -80,6 +80,8 @@ private:
     void CreatePanel();
     void CreatePictureWindows();
     void RunPipeline();
+    // After a completed run: a page nearly blank or mostly black is named in the status bar.
+    void ShowPageWarning();
     void CloseProgram();
     // Loads the picture file as File > Load does once a file is chosen.
     void LoadPictureFile(const QString& file);

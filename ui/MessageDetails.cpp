@@ -36,8 +36,8 @@ QString MessageDetails::ForLoad(const QString& file) {
         lines << (QFileInfo::exists(file) ? tr("Check that you may read the file, then load it again.")
                                           : tr("Check where the picture is now, then load it again."));
     } else {
-        lines << tr("Only Windows bitmaps (.bmp) open here: save the picture as a .bmp file in a paint "
-                    "program, then load that file.");
+        lines << tr("Choose a picture in one of the formats the Load dialog lists; if this one is damaged, "
+                    "save it again in a paint program and load that file.");
     }
     return Lines(lines);
 }

@@ -4,6 +4,8 @@
 #include "DialogOpening.h"
 #include "ErrorGuard.h"
 #include "Help.h"
+#include "PageOptions.h"
+#include "PagePreview.h"
 #include "RadioGroup.h"
 #include "SpinEdit.h"
 #include "settings/SettingsStore.h"
@@ -12,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <algorithm>
 
 namespace edgewise {
@@ -34,18 +37,27 @@ constexpr int GridRow(int n) {
 
 TOptionsForm::TOptionsForm(OutlineSettings& outlineSettings, const OutlineSettings& defaultSettings,
                            HelpTopic& helpTopic, const QString& programDir, Interaction& interaction,
-                           QWidget* parent)
+                           QWidget* parent, const Image32* previewPicture)
     : FixedDialog(parent), outlineSettings_(outlineSettings), defaultSettings_(defaultSettings),
       helpTopic_(helpTopic), programDir_(programDir), interaction_(interaction) {
     setWindowTitle(tr("Quorvel Edgewise Options"));
     setFont(BoldDialogFont());
     CreateControls();
+    pageOptions_ = new PageOptions(previewPicture, this);
     FormCreate();
+    ConnectPreview();
+    pageOptions_->preview()->redraw([this] {
+        OutlineSettings edited = outlineSettings_;
+        ControlsToSettings(edited);
+        return edited;
+    }());
 }
 
 void TOptionsForm::CreateControls() {
     radioGroup2_ = new RadioGroup(tr(" Loading Image "),
-                                  {tr("Cut necessary size"), tr("Stretch to necessary size")}, 1, this);
+                                  {tr("Cut necessary size"), tr("Stretch to necessary size"),
+                                   tr("Fit to necessary size"), tr("Fill necessary size")},
+                                  2, this);
     radioGroup2_->setObjectName(QStringLiteral("RadioGroup2"));
     radioGroup1_ = new RadioGroup(tr(" Converting to low-colored palette "),
                                   {tr("Strong"), tr("Middle"), tr("Light")}, 3, this);
@@ -83,7 +95,8 @@ void TOptionsForm::CreateControls() {
 
 void TOptionsForm::SetToolTips() {
     radioGroup2_->setToolTip(tr("How a picture of another size is made 355 x 265: cut off at the right and "
-                                "bottom, or stretched to fit"));
+                                "bottom, stretched, fitted whole on white, or filling the page with its "
+                                "middle"));
     radioGroup1_->setToolTip(tr("Colour levels per channel before the filter: Strong 2, Middle 3, Light 4; "
                                 "fewer levels give fewer, bolder lines"));
     groupBox1_->setToolTip(tr("The 5 x 5 weights laid over each pixel and its neighbours; the centre is the "
@@ -104,7 +117,10 @@ void TOptionsForm::SetToolTips() {
 }
 
 void TOptionsForm::FormCreate() {
-    const QSize client = PlaceCentred({420, 450});
+    const QSize whole = PlaceCentred({420 + PageOptions::Width, 450});
+    // The designed controls keep their layout on the left; the page column stands to their right.
+    const QSize client(whole.width() - PageOptions::Width, whole.height());
+    pageOptions_->setGeometry(client.width(), 0, PageOptions::Width, whole.height());
     label1_->adjustSize();
     label2_->adjustSize();
 
@@ -144,7 +160,9 @@ void TOptionsForm::SettingsToControls(const OutlineSettings& settings) {
     // Computed in 64 bits: Converting may hold any stored value, and the group clamps the index.
     const long long converting = static_cast<long long>(settings.Converting) - 2;
     radioGroup1_->SetItemIndex(static_cast<int>(std::max(converting, -1LL)));
-    radioGroup2_->SetItemIndex(settings.Loading);
+    // Values above the last item stretch, as 1 does, so they show as "Stretch".
+    radioGroup2_->SetItemIndex(settings.Loading > radioGroup2_->ItemCount() - 1 ? 1 : settings.Loading);
+    pageOptions_->SettingsToControls(settings);
 }
 
 void TOptionsForm::ControlsToSettings(OutlineSettings& settings) const {
@@ -156,6 +174,29 @@ void TOptionsForm::ControlsToSettings(OutlineSettings& settings) const {
     settings.MakeSmoothing = checkBox1_->isChecked();
     settings.Converting = radioGroup1_->ItemIndex() + 2;
     settings.Loading = radioGroup2_->ItemIndex();
+    pageOptions_->ControlsToSettings(settings);
+}
+
+void TOptionsForm::ConnectPreview() {
+    for (SpinEdit* edit : spinEdits_) {
+        // The text, not the value: a half-typed number counts as 0 and shows at once.
+        connect(edit, &QSpinBox::textChanged, this, &TOptionsForm::SchedulePreview);
+    }
+    for (RadioGroup* group : {radioGroup1_, radioGroup2_}) {
+        for (int i = 0; i < group->ItemCount(); ++i) {
+            connect(group->Item(i), &QRadioButton::toggled, this, &TOptionsForm::SchedulePreview);
+        }
+    }
+    connect(checkBox1_, &QCheckBox::toggled, this, &TOptionsForm::SchedulePreview);
+    connect(pageOptions_, &PageOptions::edited, this, &TOptionsForm::SchedulePreview);
+    connect(pageOptions_, &PageOptions::presetChosen, this,
+            [this](const OutlineSettings& preset) { SettingsToControls(preset); });
+}
+
+void TOptionsForm::SchedulePreview() {
+    OutlineSettings edited = outlineSettings_;
+    ControlsToSettings(edited);
+    pageOptions_->preview()->schedule(edited);
 }
 
 void TOptionsForm::Button1Click() {

@@ -232,7 +232,7 @@ void DesktopTest::messagesSayWhatToDo_data() {
     QTest::addColumn<QStringList>("details");
     QTest::newRow("not a bitmap") << "not a bitmap"
                                   << "Bitmap image is not valid"
-                                  << QStringList{"File: %file", "Only Windows bitmaps (.bmp) open here"};
+                                  << QStringList{"File: %file", "one of the formats the Load dialog lists"};
     QTest::newRow("picture gone") << "picture gone"
                                   << ""
                                   << QStringList{"File: %file", "The system says: No such file or directory.",
