@@ -17,17 +17,6 @@ namespace {
 constexpr int PictureNumberWidth = 3;
 constexpr std::int32_t BuiltInPictures = 3;
 
-// The game's page, its class files, the built-in pictures and the title picture, in testing order.
-std::vector<std::string> RequiredGameFiles() {
-    std::vector<std::string> names{"dabbly!.html", "filler.class", "dib.class", "tstack.class"};
-    for (std::int32_t number = 0; number < BuiltInPictures; ++number) {
-        names.push_back("images/l_img" + ZeroPad(number, PictureNumberWidth) + ".gif");
-        names.push_back("images/s_img" + ZeroPad(number, PictureNumberWidth) + ".gif");
-    }
-    names.emplace_back("images/main.gif");
-    return names;
-}
-
 // Only an existing file counts; a directory of that name does not.
 bool GameFileExists(const std::filesystem::path& path) {
     std::error_code ignored;
@@ -85,6 +74,16 @@ bool PlacePair(const std::filesystem::path& programDir, std::int32_t number,
 }
 
 } // namespace
+
+std::vector<std::string> RequiredGameFiles() {
+    std::vector<std::string> names{"dabbly!.html", "filler.class", "dib.class", "tstack.class"};
+    for (std::int32_t number = 0; number < BuiltInPictures; ++number) {
+        names.push_back("images/l_img" + ZeroPad(number, PictureNumberWidth) + ".gif");
+        names.push_back("images/s_img" + ZeroPad(number, PictureNumberWidth) + ".gif");
+    }
+    names.emplace_back("images/main.gif");
+    return names;
+}
 
 std::int32_t CountPicturePairs(const std::filesystem::path& programDir) {
     std::int32_t count = 0;

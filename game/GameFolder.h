@@ -28,6 +28,10 @@ struct GameFilesCheck {
     bool allPresent() const { return Missing.empty(); }
 };
 
+// Relative names (written with "/") of the files the game needs: its page, its class files, the
+// built-in pictures and the title picture, in testing order.
+std::vector<std::string> RequiredGameFiles();
+
 // Tests every required file in order (a directory does not count), then counts the picture pairs.
 GameFilesCheck CheckGameFiles(const std::filesystem::path& programDir);
 

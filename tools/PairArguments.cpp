@@ -2,8 +2,8 @@
 
 #include "imaging/Presets.h"
 #include "imaging/WorkingImages.h"
+#include "settings/IntegerText.h"
 
-#include <charconv>
 #include <vector>
 
 namespace edgewise {
@@ -85,13 +85,7 @@ void ParseFilter(std::string_view text, OutlineSettings& settings) {
 } // namespace
 
 std::optional<std::int32_t> ParseInt32(std::string_view text) {
-    std::int32_t value = 0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value, 10);
-    if (text.empty() || error != std::errc{} || stop != end) {
-        return std::nullopt;
-    }
-    return value;
+    return ParseInteger(text);
 }
 
 PairRequest ParsePairArguments(std::span<const std::string_view> arguments) {

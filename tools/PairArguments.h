@@ -42,7 +42,7 @@ struct PairRequest {
     bool HelpOnly = false;                          // --help: print the usage and do nothing else
 };
 
-// The whole text must be a decimal 32-bit signed integer: an optional "-" and digits, nothing else.
+// A whole number as the stored settings read it (ParseInteger): an optional sign and decimal digits.
 std::optional<std::int32_t> ParseInt32(std::string_view text);
 
 // Parses the arguments after the program name. Throws UsageError.

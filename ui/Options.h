@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DialogLayouts.h"
 #include "FixedDialog.h"
 #include "HelpTopic.h"
 #include "Interaction.h"
@@ -29,7 +30,7 @@ public:
     bool isReady() const { return true; }
 
     // SpinEdit n (1..27) shows Filter[x][y] for n = 5 (y - 1) + x, then Scale (26) and Offset (27).
-    static constexpr int SpinEditCount = 27;
+    static constexpr int SpinEditCount = OptionsLayout::SpinEditCount;
 
 private slots:
     void Button1Click(); // "Ok"
