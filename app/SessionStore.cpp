@@ -1,67 +1,37 @@
 #include "SessionStore.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSettings>
-#include <QTemporaryDir>
+#include "settings/SettingsStore.h"
 
 namespace edgewise {
 
 namespace {
 
-QSettings OpenStore() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quorvel"),
-                     QStringLiteral("Edgewise"));
-}
-
-QString Key(const char* name) {
-    return QString::fromLatin1(SessionGroup) + u'/' + QString::fromLatin1(name);
-}
-
-// The platform reports a broken file only the first time a process parses it, so its current bytes
-// are parsed afresh under a name of their own. A store that is not a file (the registry) cannot break.
-bool IsWellFormed(const QString& fileName) {
-    if (!QFileInfo(fileName).isFile()) {
-        return true;
-    }
-    QFile file(fileName);
-    QTemporaryDir scratch;
-    if (!file.open(QIODevice::ReadOnly) || !scratch.isValid()) {
-        return false;
-    }
-    const QString copyName = scratch.filePath(QStringLiteral("check.conf"));
-    QFile copy(copyName);
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(file.readAll()) < 0) {
-        return false;
-    }
-    copy.close();
-    const QSettings check(copyName, QSettings::IniFormat);
-    check.allKeys();
-    return check.status() == QSettings::NoError;
-}
+const QString LastFolderName = QStringLiteral("LastFolder");
+const QString GeometryName = QStringLiteral("Geometry");
+const QString WindowStateName = QStringLiteral("WindowState");
+const QString RecentPicturesName = QStringLiteral("RecentPictures");
 
 } // namespace
 
 Session LoadSession() {
-    const QSettings store = OpenStore();
+    const QVariantMap stored = ReadGroup(QString::fromLatin1(SessionGroup),
+                                         {LastFolderName, GeometryName, WindowStateName, RecentPicturesName});
     Session session;
-    session.LastFolder = store.value(Key("LastFolder")).toString();
-    session.Geometry = store.value(Key("Geometry")).toByteArray();
-    session.WindowState = store.value(Key("WindowState")).toByteArray();
-    session.RecentPictures = store.value(Key("RecentPictures")).toStringList().mid(0, MostRecentPictures);
+    session.LastFolder = stored.value(LastFolderName).toString();
+    session.Geometry = stored.value(GeometryName).toByteArray();
+    session.WindowState = stored.value(WindowStateName).toByteArray();
+    session.RecentPictures = stored.value(RecentPicturesName).toStringList().mid(0, MostRecentPictures);
     return session;
 }
 
 void SaveSession(const Session& session) {
-    QSettings store = OpenStore();
-    if (!IsWellFormed(store.fileName())) {
-        return;
-    }
-    store.setValue(Key("LastFolder"), session.LastFolder);
-    store.setValue(Key("Geometry"), session.Geometry);
-    store.setValue(Key("WindowState"), session.WindowState);
-    store.setValue(Key("RecentPictures"), session.RecentPictures);
-    store.sync();
+    // Remembering is a convenience: a store that cannot take it is left as it was, and the user's
+    // settings with it, without a message each time a picture is loaded.
+    static_cast<void>(
+        TryWriteGroup(QString::fromLatin1(SessionGroup), {{LastFolderName, session.LastFolder},
+                                                          {GeometryName, session.Geometry},
+                                                          {WindowStateName, session.WindowState},
+                                                          {RecentPicturesName, session.RecentPictures}}));
 }
 
 QStringList WithRecentPicture(QStringList pictures, const QString& file) {
