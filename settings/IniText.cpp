@@ -228,20 +228,11 @@ bool IsBinaryForm(const QString& item) {
            item.endsWith(u')');
 }
 
-} // namespace
-
-IniTextFindings CheckIniText(QByteArrayView text) {
-    // A UTF-8 byte order mark is read as text by the platform's reader of this Qt (6.4): a first line
-    // "[Main]" behind one is no section. Later Qt versions skip the mark; the tests compare this check
-    // with the platform's reader, so a change there shows.
-    IniTextFindings findings;
+// The lines of one section's text, which must each be "name=value".
+void CheckSection(QByteArrayView section, IniTextFindings& findings) {
     qsizetype position = 0;
     Line line;
-    while (NextLine(text, position, line)) {
-        if (line.text.startsWith('[')) {
-            findings.BrokenLine = findings.BrokenLine || !line.text.contains(']');
-            continue;
-        }
+    while (NextLine(section, position, line)) {
         if (line.equals == -1) {
             findings.BrokenLine = true;
             continue;
@@ -250,6 +241,29 @@ IniTextFindings CheckIniText(QByteArrayView text) {
             findings.BinaryValue = findings.BinaryValue || IsBinaryForm(item);
         }
     }
+}
+
+} // namespace
+
+IniTextFindings CheckIniText(QByteArrayView text) {
+    // As the platform's reader does, the text is cut into sections at the lines that start with "[",
+    // and each section's text is then read line by line. A UTF-8 byte order mark is passed over when
+    // looking for sections but stays in the text before the first one, where, on its own, it is a
+    // broken line.
+    IniTextFindings findings;
+    qsizetype position = text.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    qsizetype sectionStart = 0;
+    Line line;
+    while (NextLine(text, position, line)) {
+        if (!line.text.startsWith('[')) {
+            continue;
+        }
+        const qsizetype lineStart = line.text.data() - text.data();
+        CheckSection(text.sliced(sectionStart, lineStart - sectionStart), findings);
+        findings.BrokenLine = findings.BrokenLine || !line.text.contains(']');
+        sectionStart = position;
+    }
+    CheckSection(text.sliced(sectionStart), findings);
     return findings;
 }
 

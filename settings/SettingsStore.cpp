@@ -70,9 +70,9 @@ struct Unreadable {
     bool ValuesSafeToAsk = true; // asking for values decodes nothing that could be crafted
 };
 
-// The same name as the platform makes it of a key: no leading, trailing or doubled "/".
-QString NormalisedKey(const QString& key) {
-    return key.split(u'/', Qt::SkipEmptyParts).join(u'/');
+// A key the platform can be asked for by its name: not empty, no leading, trailing or doubled "/".
+bool IsNamable(const QString& key) {
+    return !key.isEmpty() && key == key.split(u'/', Qt::SkipEmptyParts).join(u'/');
 }
 
 // The per-user store. Opened at the start of every operation and released at its end, so nothing
@@ -123,6 +123,8 @@ public:
         }
     }
 
+    const QString& name() const { return storeName_; }
+
     // The stored value, or nothing when it is absent.
     QVariant read(const QString& section, const QString& name) const {
         return settings_.value(section + '/' + name);
@@ -141,9 +143,12 @@ public:
     }
 
     void writeString(const QString& section, const QString& name, const QString& text) {
+        writeValue(section, name, text);
+    }
+    void writeValue(const QString& section, const QString& name, const QVariant& value) {
         const QString key = section + '/' + name;
         originals_.emplace_back(key, settings_.value(key));
-        settings_.setValue(key, text);
+        settings_.setValue(key, value);
     }
     void writeValues(const std::vector<StoredValue>& values) {
         for (const StoredValue& value : values) {
@@ -179,14 +184,12 @@ private:
     // ("2\=1"). When the store holds one, it is rewritten from the keys it can name.
     void dropUnnamableKeys() {
         const QStringList keys = settings_.allKeys();
-        const bool allNamable = std::all_of(keys.begin(), keys.end(),
-                                            [](const QString& key) { return key == NormalisedKey(key); });
-        if (allNamable) {
+        if (std::all_of(keys.begin(), keys.end(), IsNamable)) {
             return;
         }
         std::vector<std::pair<QString, QVariant>> kept;
         for (const QString& key : keys) {
-            if (key == NormalisedKey(key)) {
+            if (IsNamable(key)) {
                 kept.emplace_back(key, settings_.value(key));
             }
         }
@@ -396,6 +399,32 @@ void SaveSettings(const OutlineSettings& outlineSettings) {
     store.beginWriting();
     store.writeValues(StoredValues(outlineSettings));
     store.release();
+}
+
+QVariantMap ReadGroup(const QString& group, const QStringList& names) {
+    const Store store;
+    QVariantMap values;
+    if (store.unreadable()) {
+        return values;
+    }
+    for (const QString& name : names) {
+        if (const QVariant value = store.read(group, name); value.isValid()) {
+            values.insert(name, value);
+        }
+    }
+    return values;
+}
+
+std::optional<std::string> TryWriteGroup(const QString& group, const QVariantMap& values) {
+    Store store;
+    if (const std::optional<Unreadable> problem = store.unreadable()) {
+        return problem->BrokenFormat ? problem->Message : CannotWriteText(store.name());
+    }
+    store.beginWriting();
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        store.writeValue(group, it.key(), it.value());
+    }
+    return store.trySync();
 }
 
 void ResetAgreement() {

@@ -39,10 +39,14 @@ private slots:
     void Button3Click(); // "Set Default"
     void Button4Click(); // "Help"
 
+protected:
+    void CancelClick() override { Button2Click(); }
+
 private:
     // Greys out the controls that the chosen outline does not use.
     void ShowWhatApplies();
     void CreateControls();
+    void SetToolTips();
     void FormCreate();
     void SettingsToControls(const OutlineSettings& settings);
     void ControlsToSettings(OutlineSettings& settings) const;

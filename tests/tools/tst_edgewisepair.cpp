@@ -130,8 +130,9 @@ private slots:
         stretchedSmooth.Loading = 1;
         stretchedSmooth.MakeSmoothing = true;
         stretchedSmooth.Converting = 3;
+        // "+3" reads as the stored settings read it.
         QTest::newRow("stretch, smoothing, 3 levels")
-            << QStringList{"--loading", "1", "--smoothing", "yes", "--converting", "3"} << stretchedSmooth
+            << QStringList{"--loading", "1", "--smoothing", "yes", "--converting", "+3"} << stretchedSmooth
             << 7 << "007";
 
         // Weights in the stored order Filter[1][1], Filter[1][2], ...: uneven, summing to 0, so that

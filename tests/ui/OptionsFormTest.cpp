@@ -7,6 +7,8 @@
 #include "ui/RadioGroup.h"
 #include "ui/SpinEdit.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -44,7 +46,9 @@ private slots:
     void setDefaultFillsControlsWithoutStoring();
     void setDefaultThenOkStoresDefaults();
     void failedSaveKeepsDialogOpen();
-    void escapeAndCloseRequestsAreRefused();
+    void keysAndCloseButtonActAsTheButtons_data();
+    void keysAndCloseButtonActAsTheButtons();
+    void everyControlSaysWhatItDoes();
     void helpOpensOptionsHelpAboveTheDialog();
     void outlineChoiceGreysWhatDoesNotApply();
 
@@ -107,8 +111,7 @@ void OptionsFormTest::formHasItsControlsAndLayout() {
     const Qt::WindowFlags flags = form->windowFlags();
     QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
-    QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QCOMPARE(form->minimumSize(), form->maximumSize());
     QVERIFY(form->font().bold());
     QCOMPARE(form->font().pixelSize(), 13);
@@ -157,8 +160,9 @@ void OptionsFormTest::formHasItsControlsAndLayout() {
     for (int n = 1; n <= 4; ++n) {
         QVERIFY(button(*form, n));
         QCOMPARE(button(*form, n)->text(), captions[n - 1]);
-        QVERIFY(!button(*form, n)->autoDefault());
+        QCOMPARE(button(*form, n)->isDefault(), n == 1); // Enter is "Ok"
     }
+    QCOMPARE(button(*form, 4)->shortcut(), QKeySequence(QKeySequence::HelpContents));
 
     // The controls stand where the layout puts them for this client size.
     OptionsLayoutInput input;
@@ -385,17 +389,55 @@ void OptionsFormTest::failedSaveKeepsDialogOpen() {
     QCOMPARE(stored("Filter/33"), QStringLiteral("55"));
 }
 
-void OptionsFormTest::escapeAndCloseRequestsAreRefused() {
+void OptionsFormTest::keysAndCloseButtonActAsTheButtons_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("storedCentre");
+    QTest::newRow("Escape cancels") << "Escape" << int(QDialog::Rejected) << QString();
+    QTest::newRow("close button cancels") << "close button" << int(QDialog::Rejected) << QString();
+    QTest::newRow("Enter in a field is Ok") << "Enter" << int(QDialog::Accepted) << QStringLiteral("8");
+}
+
+void OptionsFormTest::keysAndCloseButtonActAsTheButtons() {
+    QFETCH(QString, how);
+    QFETCH(int, result);
+    QFETCH(QString, storedCentre);
     const auto form = makeForm();
     form->show();
-    QTest::keyClick(form.get(), Qt::Key_Escape);
-    QVERIFY(form->isVisible());
-    QVERIFY(!form->close());
-    QVERIFY(form->isVisible());
-    QTest::keyClick(spinEdit(*form, 1), Qt::Key_Return);
-    QVERIFY(form->isVisible());
-    QCOMPARE(form->result(), 0);
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    SpinEdit* centre = spinEdit(*form, 13);
+    centre->setFocus();
+    centre->selectAll();
+    QTest::keyClicks(centre, "8");
+    if (how == "Escape") {
+        QTest::keyClick(centre, Qt::Key_Escape);
+    } else if (how == "Enter") {
+        QTest::keyClick(centre, Qt::Key_Return);
+    } else {
+        QVERIFY(form->close());
+    }
+    QVERIFY(!form->isVisible());
+    QCOMPARE(form->result(), result);
+    QCOMPARE(settings_.filter(3, 3), result == QDialog::Accepted ? 8 : 100);
+    QCOMPARE(stored("Filter/33"), storedCentre);
     QCOMPARE(interaction_->exceptions.size(), 0);
+}
+
+void OptionsFormTest::everyControlSaysWhatItDoes() {
+    const auto form = makeForm();
+    QStringList silent;
+    for (QWidget* control : form->findChildren<QWidget*>()) {
+        const bool input = qobject_cast<QAbstractButton*>(control) ||
+                           qobject_cast<QAbstractSpinBox*>(control) || qobject_cast<QComboBox*>(control);
+        // A radio item shows its group's tip.
+        const bool inGroup = qobject_cast<RadioGroup*>(control->parentWidget()) != nullptr;
+        if (input && control->toolTip().isEmpty() &&
+            !(inGroup && !control->parentWidget()->toolTip().isEmpty())) {
+            silent << control->objectName() + " " + control->property("text").toString();
+        }
+    }
+    QVERIFY2(silent.isEmpty(), qPrintable(silent.join(", ")));
+    QVERIFY(spinEdit(*form, 26)->toolTip().contains("must not be 0"));
 }
 
 void OptionsFormTest::helpOpensOptionsHelpAboveTheDialog() {
