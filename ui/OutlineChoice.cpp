@@ -23,6 +23,12 @@ OutlineChoice::OutlineChoice(QWidget* parent) : QWidget(parent) {
     outline_->addItems({tr("Filter pipeline"), tr("Clean lines")});
     closeGaps_ = new QComboBox(this);
     closeGaps_->setObjectName(QStringLiteral("CloseGaps"));
+    outline_->setToolTip(
+        tr("Filter pipeline: lines where the posterised colours meet. Clean lines: lines along "
+           "the picture's shapes, for photos, with every area big enough to colour"));
+    closeGaps_->setToolTip(
+        tr("Clean lines: the longest gap, in pixels, that a line end is bridged across to the "
+           "next line ahead of it"));
 
     auto* form = new QFormLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
