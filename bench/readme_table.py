@@ -65,7 +65,7 @@ def table(runs):
     last = runs[-1]
     loads = " / ".join(f"{run['load'][0]:.1f}" for run in runs)
     lines = [
-        f"Latest figures: {len(runs)} run{"s" if len(runs) != 1 else ""} of `scripts/bench` on {last['cores']} × {last['cpu']}, "
+        f"Latest figures: {len(runs)} run{'s' if len(runs) != 1 else ''} of `scripts/bench` on {last['cores']} × {last['cpu']}, "
         f"load average at the end of each run {loads}; ratios are medians of per-pair ratios, one per run.",
         "",
         "| figure | ours | peer in the same run | ratio per run | goal | verdict per run |",
