@@ -123,6 +123,8 @@ public:
         }
     }
 
+    const QString& name() const { return storeName_; }
+
     // The stored value, or nothing when it is absent.
     QVariant read(const QString& section, const QString& name) const {
         return settings_.value(section + '/' + name);
@@ -141,9 +143,12 @@ public:
     }
 
     void writeString(const QString& section, const QString& name, const QString& text) {
+        writeValue(section, name, text);
+    }
+    void writeValue(const QString& section, const QString& name, const QVariant& value) {
         const QString key = section + '/' + name;
         originals_.emplace_back(key, settings_.value(key));
-        settings_.setValue(key, text);
+        settings_.setValue(key, value);
     }
     void writeValues(const std::vector<StoredValue>& values) {
         for (const StoredValue& value : values) {
@@ -394,6 +399,32 @@ void SaveSettings(const OutlineSettings& outlineSettings) {
     store.beginWriting();
     store.writeValues(StoredValues(outlineSettings));
     store.release();
+}
+
+QVariantMap ReadGroup(const QString& group, const QStringList& names) {
+    const Store store;
+    QVariantMap values;
+    if (store.unreadable()) {
+        return values;
+    }
+    for (const QString& name : names) {
+        if (const QVariant value = store.read(group, name); value.isValid()) {
+            values.insert(name, value);
+        }
+    }
+    return values;
+}
+
+std::optional<std::string> TryWriteGroup(const QString& group, const QVariantMap& values) {
+    Store store;
+    if (const std::optional<Unreadable> problem = store.unreadable()) {
+        return problem->BrokenFormat ? problem->Message : CannotWriteText(store.name());
+    }
+    store.beginWriting();
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        store.writeValue(group, it.key(), it.value());
+    }
+    return store.trySync();
 }
 
 void ResetAgreement() {

@@ -3,6 +3,8 @@
 #include "OutlineSettings.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +47,14 @@ LoadSettingsResult LoadSettings(const OutlineSettings& defaultSettings, OutlineS
 // Writes every field (not the marker). Throws std::runtime_error with the store's reason; the store
 // is then left as it was.
 void SaveSettings(const OutlineSettings& outlineSettings);
+
+// Values of a group of their own in the same store (the main window's session), kept with the same
+// care as the settings: nothing is read from or written over a store whose text cannot be read, keys
+// that cannot be named are dropped before a write, and a written file that would not read back is
+// put back as it was. ReadGroup gives the names that are stored; TryWriteGroup gives the failure's
+// message, if any, instead of throwing, since such values are a convenience.
+QVariantMap ReadGroup(const QString& group, const QStringList& names);
+std::optional<std::string> TryWriteGroup(const QString& group, const QVariantMap& values);
 
 // Sets the first-run marker back, so that the next start is again a first run. Throws like SaveSettings.
 void ResetAgreement();

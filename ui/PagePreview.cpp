@@ -23,6 +23,7 @@ PagePreview::PagePreview(const Image32* picture, QWidget* parent)
     counts_->setObjectName(QStringLiteral("PreviewCounts"));
     tint_ = new QCheckBox(tr("Tint the areas (too small ones red)"), this);
     tint_->setObjectName(QStringLiteral("PreviewTint"));
+    tint_->setToolTip(tr("Colours each area of the preview, and the ones too small to colour red"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);

@@ -503,6 +503,28 @@ private slots:
         QCOMPARE(Stored("Main/Version"), QVariant("a13"));
     }
 
+    // A group of the program's own beside the settings (the window's session) is written with the same
+    // care: unnamable keys never make the store unreadable, the settings read back untouched, and
+    // nothing is read from or written over a store that cannot be read.
+    void groupValuesKeepTheStoreReadable() {
+        WriteStoreFile(storeFile(), "[Main]\nVersion=1.0\nLoading=1\n[Filter]\nScale=4\n2/=1\n");
+        const QVariantMap session{{"Geometry", QByteArray("\x01\x02=/\\")},
+                                  {"Recent", QStringList{"a.bmp", "b,c.png"}}};
+        QVERIFY(!TryWriteGroup("Session", session));
+        QCOMPARE(ReadGroup("Session", {"Geometry", "Recent", "Missing"}), session);
+        OutlineSettings loaded;
+        const LoadSettingsResult result = LoadSettings(Defaults(), loaded);
+        QVERIFY2(!result.Error, result.Error.value_or("").c_str());
+        QCOMPARE(loaded.Scale, 4);
+        QCOMPARE(loaded.Loading, 1);
+
+        const QByteArray broken = "[Main]\nVersion=1.0\n[Session]\nX=@Variant(\\0\\0\\0\\v2\\0\\0\\0\\0)\n";
+        WriteStoreFile(storeFile(), broken);
+        QVERIFY(ReadGroup("Session", {"X"}).isEmpty());
+        QVERIFY(TryWriteGroup("Session", session));
+        QCOMPARE(ReadStoreFile(storeFile()), broken);
+    }
+
     // A value the platform would decode as binary data is never decoded: the file is reported, left
     // as it was, and runs on the built-in values; with its marker unread, the start is a first run.
     void binaryValueIsNotRead() {
