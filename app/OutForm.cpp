@@ -25,6 +25,7 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QWindow>
 #include <algorithm>
 #include <filesystem>
@@ -355,9 +356,15 @@ void TOutForm::Load1Click() {
 
 void TOutForm::AddtoDabbly1Click() {
     RunGuarded(interaction_, [this] {
-        AddPictureToGame(ToPath(state_.ProgramDir), state_.Images.ResultImage, state_.Images.ThumbImage,
-                         state_.PictureCount, state_.ResultReady);
+        const AddedPair added =
+            AddPictureToGame(ToPath(state_.ProgramDir), state_.Images.ResultImage, state_.Images.ThumbImage,
+                             state_.PictureCount, state_.ResultReady);
         UpdateMainLayout();
+        if (added.NumberMoved) {
+            statusBar()->showMessage(QString::fromStdString(NumberMovedMessage(added.Number)));
+        } else if (QStatusBar* status = findChild<QStatusBar*>()) {
+            status->clearMessage(); // an earlier notice is about an earlier pair
+        }
     });
 }
 

@@ -4,6 +4,7 @@
 #include "app/OutForm.h"
 #include "bench/BenchPictures.h"
 #include "imaging/Pipeline.h"
+#include "imaging/QImageConversion.h"
 #include "imaging/WorkingImages.h"
 #include "settings/OutlineSettings.h"
 #include "settings/SettingsStore.h"
@@ -41,13 +42,7 @@ void StageGameFolder(const QString& folder) {
 
 // The benchmark picture as a Windows bitmap file, for the window's own Load.
 QString WritePictureFile(const QString& folder) {
-    const Image32 picture = PhotoLikePicture();
-    QImage image(picture.width(), picture.height(), QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            image.setPixel(x, y, qRgb(picture.red(x, y), picture.green(x, y), picture.blue(x, y)));
-        }
-    }
+    const QImage image = ToQImage(PhotoLikePicture());
     const QString path = folder + QStringLiteral("/photo.bmp");
     if (!image.save(path, "BMP")) {
         throw std::runtime_error("cannot write the benchmark picture");

@@ -1,8 +1,8 @@
 // "Add to Dabbly!" end to end: both pictures reduced, compressed and written into a game folder
-// on the disk, as the program does it (temporary file, flush, rename).
+// on the disk, as the program does it (folder lock, temporary files, flush, rename).
 #include "bench/BenchPictures.h"
+#include "files/SafeReplace.h"
 #include "game/GameFolder.h"
-#include "gif/FileWriting.h"
 #include "gif/RxGIF.h"
 #include "imaging/WorkingImages.h"
 
@@ -42,11 +42,15 @@ void AddPictureToGame_TemporaryFolder(benchmark::State& state) {
     Image32 thumb(ThumbWidth, ThumbHeight);
     thumb.stretchDraw(PhotoLikePicture());
     for (auto _ : state) {
-        // The same pair number every time: the files are replaced, as a retried Add does.
+        // The same pair number every time, as a retried Add after a failed small picture: the outline is
+        // replaced, the small picture written anew (a complete pair would move the next Add on).
         std::int32_t pictureCount = 3;
         bool resultReady = true;
         AddPictureToGame(folder.path(), outline, thumb, pictureCount, resultReady);
         benchmark::DoNotOptimize(pictureCount);
+        state.PauseTiming();
+        std::filesystem::remove(SmallPicturePath(folder.path(), 3));
+        state.ResumeTiming();
     }
 }
 // Wall time: the flush to the disk is waiting, not computing.

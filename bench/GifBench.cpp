@@ -42,10 +42,9 @@ void ReduceAndCompress(benchmark::State& state, PictureSource source) {
     const Image32& picture = source();
     std::vector<std::uint8_t> imageData;
     for (auto _ : state) {
-        const std::vector<std::uint8_t> indexed = BitmapToIndexedStream(picture);
+        const IndexedPicture indexed = ReduceToIndexedPicture(picture);
         imageData.clear();
-        EncodeLzw(picture.width(), picture.height(), 8, std::span(indexed).subspan(IndexedHeaderSize),
-                  imageData);
+        EncodeLzw(indexed.Width, indexed.Height, 8, indexed.Rows, imageData);
         benchmark::DoNotOptimize(imageData.data());
         benchmark::ClobberMemory();
     }
@@ -55,12 +54,11 @@ void ReduceAndCompress(benchmark::State& state, PictureSource source) {
 // LZW alone, for the profile.
 void CompressOnly(benchmark::State& state, PictureSource source) {
     const Image32& picture = source();
-    const std::vector<std::uint8_t> indexed = BitmapToIndexedStream(picture);
+    const IndexedPicture indexed = ReduceToIndexedPicture(picture);
     std::vector<std::uint8_t> imageData;
     for (auto _ : state) {
         imageData.clear();
-        EncodeLzw(picture.width(), picture.height(), 8, std::span(indexed).subspan(IndexedHeaderSize),
-                  imageData);
+        EncodeLzw(indexed.Width, indexed.Height, 8, indexed.Rows, imageData);
         benchmark::DoNotOptimize(imageData.data());
         benchmark::ClobberMemory();
     }
@@ -70,7 +68,7 @@ void CompressOnly(benchmark::State& state, PictureSource source) {
 void ReduceOnly(benchmark::State& state, PictureSource source) {
     const Image32& picture = source();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(BitmapToIndexedStream(picture));
+        benchmark::DoNotOptimize(ReduceToIndexedPicture(picture));
     }
 }
 

@@ -1,17 +1,23 @@
 #!/usr/bin/env python3
-"""Turns the benchmark results into one target line per figure.
+"""Turns the benchmark results into one target line per figure, and keeps every run's ratios.
 
-Usage: report.py BENCH_JSON [STARTUP_JSON]
+Usage: report.py BENCH_JSON [STARTUP_JSON] [--history HISTORY_JSONL]
 
-BENCH_JSON is Google Benchmark's --benchmark_out file; STARTUP_JSON holds {"startup_us": [...]},
-the wall times of whole start-up runs. Each line reads
+BENCH_JSON is Google Benchmark's --benchmark_out file with every repetition in it; STARTUP_JSON
+holds {"startup_us": [...]}, the wall times of whole start-up runs. Each line reads
     target NAME: ours X us, peer Y us, ratio R (goal <= G) met|missed
-Figures without a peer print "peer -" and compare the absolute time with the goal; figures without
-a goal print "(goal -) reported".
+X and Y are medians. R is the median of the per-pair ratios: repetition i of ours over repetition i
+of its peer, which ran in the same round of the interleaved run, so a slow moment of the machine
+falls on both sides of a pair rather than on one side of the comparison. Figures without a peer
+print "peer -" and compare the absolute time with the goal; figures without a goal print
+"(goal -) reported". With --history, the run (machine, load, every pair's ratio) is appended as one
+JSON line, which bench/readme_table.py turns into the README's table.
 """
 import json
+import os
 import statistics
 import sys
+import time
 
 # name, our benchmark, peer benchmark (or None), goal: ("ratio", r) / ("us", t) / None
 ROWS = [
@@ -26,68 +32,109 @@ ROWS = [
     ("add_picture", "add_picture/ours/real_time", None, ("us", 3000.0)),
     ("click", "click/ours/real_time", "click/process_image/real_time", ("us", 15000.0)),
     ("startup", "startup", None, ("us", 300000.0)),
+    ("load_4000x3000_cut", "load_bmp/cut/w:4000/h:3000/real_time", "load_bmp/qt_whole/w:4000/h:3000/real_time", None),
+    ("load_4000x3000_stretch", "load_bmp/stretch/w:4000/h:3000/real_time",
+     "load_bmp/qt_whole/w:4000/h:3000/real_time", None),
+    ("load_8000x8000_cut", "load_bmp/cut/w:8000/h:8000/real_time", "load_bmp/qt_whole/w:8000/h:8000/real_time", None),
+    ("load_8000x8000_stretch", "load_bmp/stretch/w:8000/h:8000/real_time",
+     "load_bmp/qt_whole/w:8000/h:8000/real_time", None),
 ]
 
 UNIT_TO_US = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
 
 
 def load_benchmarks(path):
-    """Median wall time in microseconds of every benchmark, by name."""
+    """Every repetition's wall time in microseconds, by benchmark name and repetition index."""
     with open(path, encoding="utf-8") as handle:
         data = json.load(handle)
     samples = {}
-    medians = {}
     for run in data.get("benchmarks", []):
-        if run.get("error_occurred"):
+        if run.get("error_occurred") or run.get("run_type") == "aggregate":
             continue
         name = run.get("run_name", run["name"])
         time_us = run["real_time"] * UNIT_TO_US[run.get("time_unit", "ns")]
-        if run.get("run_type") == "aggregate":
-            if run.get("aggregate_name") == "median":
-                medians[name] = time_us
-        else:
-            samples.setdefault(name, []).append(time_us)
-    figures = {name: statistics.median(times) for name, times in samples.items()}
-    figures.update(medians)
-    return figures
+        index = run.get("repetition_index", len(samples.get(name, {})))
+        samples.setdefault(name, {})[index] = time_us
+    return samples
 
 
 def load_startup(path):
     with open(path, encoding="utf-8") as handle:
         times = json.load(handle).get("startup_us", [])
-    return {"startup": statistics.median(times)} if times else {}
+    return {"startup": dict(enumerate(times))} if times else {}
 
 
-def line(name, ours, peer, goal):
-    ratio = ours / peer if ours is not None and peer else None
-    ratio_text = "-" if ratio is None else f"{ratio:.2f}"
+def pair_ratios(ours, peer):
+    """ours[i] / peer[i] for every repetition both have."""
+    return [ours[i] / peer[i] for i in sorted(ours) if i in peer and peer[i] > 0]
+
+
+def figure(ours_samples, peer_samples):
+    ours = statistics.median(ours_samples.values()) if ours_samples else None
+    peer = statistics.median(peer_samples.values()) if peer_samples else None
+    ratios = pair_ratios(ours_samples, peer_samples) if ours_samples and peer_samples else []
+    ratio = statistics.median(ratios) if ratios else None
+    return {"ours": ours, "peer": peer, "ratio": ratio, "ratios": ratios}
+
+
+def verdict(goal, fig):
     if goal is None:
-        verdict, goal_text = "reported", "(goal -)"
-    else:
-        kind, limit = goal
-        goal_text = f"(goal <= {limit:g})" if kind == "ratio" else f"(goal <= {limit:g} us)"
-        value = ratio if kind == "ratio" else ours
-        verdict = "met" if value is not None and value <= limit else "missed"
-    ours_text = "-" if ours is None else f"{ours:.1f} us"
-    peer_text = "-" if peer is None else f"{peer:.1f} us"
-    return f"target {name}: ours {ours_text}, peer {peer_text}, ratio {ratio_text} {goal_text} {verdict}"
+        return "reported", "(goal -)"
+    kind, limit = goal
+    goal_text = f"(goal <= {limit:g})" if kind == "ratio" else f"(goal <= {limit:g} us)"
+    value = fig["ratio"] if kind == "ratio" else fig["ours"]
+    return ("met" if value is not None and value <= limit else "missed"), goal_text
+
+
+def line(name, fig, goal):
+    result, goal_text = verdict(goal, fig)
+    ours_text = "-" if fig["ours"] is None else f"{fig['ours']:.1f} us"
+    peer_text = "-" if fig["peer"] is None else f"{fig['peer']:.1f} us"
+    ratio_text = "-" if fig["ratio"] is None else f"{fig['ratio']:.2f}"
+    return f"target {name}: ours {ours_text}, peer {peer_text}, ratio {ratio_text} {goal_text} {result}"
+
+
+def machine():
+    model = "unknown"
+    try:
+        with open("/proc/cpuinfo", encoding="utf-8") as handle:
+            for text in handle:
+                if text.startswith("model name"):
+                    model = text.split(":", 1)[1].strip()
+                    break
+    except OSError:
+        pass
+    return {"cores": os.cpu_count(), "cpu": model, "load": list(os.getloadavg())}
 
 
 def main(argv):
-    if len(argv) < 2:
+    args = list(argv[1:])
+    history = None
+    if "--history" in args:
+        at = args.index("--history")
+        history = args[at + 1]
+        del args[at : at + 2]
+    if not args:
         print(__doc__, file=sys.stderr)
         return 2
-    figures = load_benchmarks(argv[1])
-    if len(argv) > 2:
-        figures.update(load_startup(argv[2]))
+    samples = load_benchmarks(args[0])
+    if len(args) > 1:
+        samples.update(load_startup(args[1]))
     lines = []
+    run = {"time": time.strftime("%Y-%m-%dT%H:%M:%S%z"), **machine(), "figures": {}}
     for name, ours_name, peer_name, goal in ROWS:
-        ours = figures.get(ours_name)
-        peer = figures.get(peer_name) if peer_name else None
-        if ours is None or (peer_name and peer is None):
-            print(f"note: {name} not measured ({ours_name if ours is None else peer_name} missing)")
-        lines.append(line(name, ours, peer, goal))
+        ours = samples.get(ours_name)
+        peer = samples.get(peer_name) if peer_name else None
+        if not ours or (peer_name and not peer):
+            print(f"note: {name} not measured ({ours_name if not ours else peer_name} missing)")
+        fig = figure(ours, peer)
+        fig["verdict"] = verdict(goal, fig)[0]
+        run["figures"][name] = fig
+        lines.append(line(name, fig, goal))
     print("\n".join(lines))
+    if history:
+        with open(history, "a", encoding="utf-8") as handle:
+            handle.write(json.dumps(run) + "\n")
     return 0
 
 

@@ -1,9 +1,11 @@
 // Bitmap file reading and cut/stretch loading on arbitrary file contents. A file is either read,
-// and then both loading modes put exactly the expected pixels into the source picture, or refused
-// with one of the reader's own messages, leaving the source picture and its flag as they were.
+// with the same pixels as the earlier whole-file reader gives, and then both loading modes put
+// exactly the expected pixels into the source picture, or refused with the same one of the reader's
+// own messages, leaving the source picture and its flag as they were.
 #include "FuzzInput.h"
 #include "TemporaryFolder.h"
 #include "imaging/BitmapFile.h"
+#include "imaging/QtBitmapReader.h"
 #include "imaging/SourceLoading.h"
 #include "imaging/WorkingImages.h"
 
@@ -86,6 +88,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::runtime_error& failure) {
         error = failure.what();
     }
+    std::optional<Image32> oracle;
+    std::string oracleError;
+    try {
+        oracle = testing::ReadBitmapFileThroughQt(BitmapPath());
+    } catch (const std::runtime_error& failure) {
+        oracleError = failure.what();
+    }
+    Require(error == oracleError, "the reader failed differently from the earlier reader");
+    Require(picture.has_value() == oracle.has_value() && (!picture || *picture == *oracle),
+            "the reader decoded other pixels than the earlier reader");
     if (picture) {
         Require(picture->width() > 0 && picture->height() > 0, "a picture without pixels was read");
     } else {

@@ -3,7 +3,6 @@
 // decode with giflib to the same palette and indices: exact colours for pictures of at most 256
 // colours.
 #include "FuzzInput.h"
-#include "ReductionModel.h"
 #include "gif/GifTestSupport.h"
 #include "gif/RxGIF.h"
 #include "gif/RxGraph.h"
@@ -90,7 +89,7 @@ Image32 FuzzedPicture(FuzzInput& in) {
 }
 
 void CheckIndexedStream(const Image32& picture, const std::vector<std::uint8_t>& stream,
-                        const fuzz::ReductionModel& model) {
+                        const test::ReductionReference& model) {
     const int width = picture.width();
     const int height = picture.height();
     const std::size_t rowLength = IndexRowLength(width);
@@ -118,7 +117,7 @@ void CheckIndexedStream(const Image32& picture, const std::vector<std::uint8_t>&
 }
 
 void CheckGif(const Image32& picture, const std::vector<std::uint8_t>& file,
-              const fuzz::ReductionModel& model) {
+              const test::ReductionReference& model) {
     const test::DecodedGif decoded = test::DecodeWithGiflib(file);
     Require(decoded.ok, "giflib cannot decode the file");
     Require(decoded.imageCount == 1 && decoded.screenWidth == picture.width() &&
@@ -148,7 +147,7 @@ void CheckGif(const Image32& picture, const std::vector<std::uint8_t>& file,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput in({data, size});
     const Image32 picture = FuzzedPicture(in);
-    const fuzz::ReductionModel model = fuzz::ReductionModel::Of(picture);
+    const test::ReductionReference model = test::ReduceReference(picture);
 
     CheckIndexedStream(picture, BitmapToIndexedStream(picture), model);
 

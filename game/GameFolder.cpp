@@ -1,8 +1,12 @@
 #include "GameFolder.h"
 
+#include "files/FolderLock.h"
+#include "files/SafeReplace.h"
 #include "gif/RxGIF.h"
 
 #include <limits>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <system_error>
 
@@ -44,6 +48,51 @@ std::int32_t CountPicturePairs(const std::filesystem::path& programDir) {
     return count;
 }
 
+constexpr const char* IntegerOverflowMessage = "Integer overflow";
+
+// The first pair from number on that is not complete. A complete pair is never written over: another
+// program completed it since this one counted, or it followed a gap that the last add closed, and the
+// game shows it now. The count stays below the largest number, as at start-up.
+std::int32_t NextFreeNumber(const std::filesystem::path& programDir, std::int32_t number) {
+    while (number < std::numeric_limits<std::int32_t>::max() - 1 && PairExists(programDir, number)) {
+        ++number;
+    }
+    return number;
+}
+
+// A name that already lies in the folder belongs to an incomplete pair and is replaced; a free name is
+// created and never replaces what another program put there meanwhile.
+StagedFile::Placement PlacementFor(const std::filesystem::path& target) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(target, ignored))
+               ? StagedFile::Placement::Replace
+               : StagedFile::Placement::OnlyIfFree;
+}
+
+// Writes pair number: both files staged, then put in place, the outline first. False, with nothing of
+// this pair left in the folder, when a free name was taken meanwhile. When the small picture cannot be
+// put in place, the outline put there is removed again, so that the folder never holds half of it.
+bool PlacePair(const std::filesystem::path& programDir, std::int32_t number,
+               std::span<const std::uint8_t> outline, std::span<const std::uint8_t> small) {
+    NativeFileSink outlineSink;
+    NativeFileSink smallSink;
+    StagedFile outlineFile(OutlinePicturePath(programDir, number), outline, outlineSink);
+    StagedFile smallFile(SmallPicturePath(programDir, number), small, smallSink);
+    if (!outlineFile.PutInPlace(PlacementFor(outlineFile.target()))) {
+        return false;
+    }
+    try {
+        if (smallFile.PutInPlace(PlacementFor(smallFile.target()))) {
+            return true;
+        }
+    } catch (...) {
+        outlineFile.RemoveFromPlace();
+        throw;
+    }
+    outlineFile.RemoveFromPlace();
+    return false;
+}
+
 } // namespace
 
 std::string ZeroPad(std::int32_t number, int width) {
@@ -82,21 +131,46 @@ GameFilesCheck CheckGameFiles(const std::filesystem::path& programDir) {
     return check;
 }
 
-void AddPictureToGame(const std::filesystem::path& programDir, const Image32& resultImage,
-                      const Image32& thumbImage, std::int32_t& pictureCount, bool& resultReady) {
+std::string NumberMovedMessage(std::int32_t number) {
+    return "another program added pictures; this one is number " + std::to_string(number);
+}
+
+AddedPair AddPictureToGame(const std::filesystem::path& programDir, const Image32& resultImage,
+                           const Image32& thumbImage, std::int32_t& pictureCount, bool& resultReady) {
     // Checked before anything is written, so that a pair is never written under a number that
     // cannot be counted.
     if (pictureCount == std::numeric_limits<std::int32_t>::max()) {
-        throw std::runtime_error("Integer overflow");
+        throw std::runtime_error(IntegerOverflowMessage);
     }
+    // Both pictures are encoded before the folder is touched: one GIF image object, the outline first.
+    std::vector<std::uint8_t> outline;
+    std::vector<std::uint8_t> small;
     TGIFImage gif;
     gif.SetFromBitmap(resultImage);
-    gif.WriteToFile(OutlinePicturePath(programDir, pictureCount));
+    gif.WriteToStream(outline);
     gif.SetFromBitmap(thumbImage);
-    gif.WriteToFile(SmallPicturePath(programDir, pictureCount));
+    gif.WriteToStream(small);
+
+    const std::filesystem::path images = GamePath(programDir, "images");
+    const std::optional<FolderLock> lock = FolderLock::Acquire(images);
+    if (!lock) {
+        throw std::runtime_error(CannotCreateFileMessage(OutlinePicturePath(programDir, pictureCount)));
+    }
+    std::int32_t number = NextFreeNumber(programDir, pictureCount);
+    while (!PlacePair(programDir, number, outline, small)) {
+        // Something took one of the names despite the lock (a program that does not lock): next number.
+        if (number == std::numeric_limits<std::int32_t>::max() - 1) {
+            throw std::runtime_error(IntegerOverflowMessage);
+        }
+        number = NextFreeNumber(programDir, number + 1);
+    }
+    SyncFolder(images);
+
+    const AddedPair added{number, number != pictureCount};
     // Only a complete pair moves the numbering on; after a failure the same number is used again.
-    ++pictureCount;
+    pictureCount = number + 1;
     resultReady = false;
+    return added;
 }
 
 } // namespace edgewise

@@ -35,9 +35,25 @@ GameFilesCheck CheckGameFiles(const std::filesystem::path& programDir);
 std::filesystem::path OutlinePicturePath(const std::filesystem::path& programDir, std::int32_t number);
 std::filesystem::path SmallPicturePath(const std::filesystem::path& programDir, std::int32_t number);
 
-// Writes the outline, then the small picture, as pair pictureCount; only when both are written,
-// pictureCount grows by one and resultReady is cleared. Throws std::runtime_error on any error.
-void AddPictureToGame(const std::filesystem::path& programDir, const Image32& resultImage,
-                      const Image32& thumbImage, std::int32_t& pictureCount, bool& resultReady);
+// What an add wrote: the pair's number, and whether it is not the number the caller expected because
+// another program (another copy of this one, a tool, a script) completed that pair meanwhile.
+struct AddedPair {
+    std::int32_t Number = 0;
+    bool NumberMoved = false;
+};
+
+// Told to the user after an add whose number moved.
+std::string NumberMovedMessage(std::int32_t number);
+
+// Adds the outline and the small picture as one pair. Holds the images folder's lock for the whole
+// add, so that programs adding at once take turns: the pair goes to pictureCount unless that pair is
+// complete by now, then to the next number whose pair is not. Both files are written and flushed under
+// temporary names first; only then are they put in place, the outline first. A name that is free when
+// the pair is placed is created, never replaced, and whatever lies at a temporary name is left alone.
+// When both are in place, pictureCount becomes the number after the pair and resultReady is cleared.
+// On any error nothing of this add stays in the folder, pictureCount and resultReady keep their values,
+// and std::runtime_error carries the message ("Cannot create file <path>", "Stream write error", ...).
+AddedPair AddPictureToGame(const std::filesystem::path& programDir, const Image32& resultImage,
+                           const Image32& thumbImage, std::int32_t& pictureCount, bool& resultReady);
 
 } // namespace edgewise

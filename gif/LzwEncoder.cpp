@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <memory>
 #include <stdexcept>
 
@@ -15,20 +16,25 @@ constexpr std::size_t SubBlockSize = 255;
 
 // String table: (prefix code, pixel) -> code, open addressing with linear probing. A slot holds
 // the pair and its code packed into one word, so a probe is one load and one comparison. Lookups
-// compare the pair exactly; the hash only affects speed, never the output.
+// compare the pair exactly; the hash only affects speed, never the output. A small picture assigns
+// few codes, so its table is smaller and clearing it costs little.
 class LzwDictionary {
 public:
-    LzwDictionary() { Clear(); }
+    explicit LzwDictionary(std::size_t pixelCount)
+        : hashBits_(std::clamp(static_cast<int>(std::bit_width(pixelCount)) + 1, MinHashBits, MaxHashBits)),
+          slotCount_(hashBits_ == MaxHashBits ? DictionarySlots : std::size_t{1} << hashBits_) {
+        Clear();
+    }
 
-    void Clear() { slots_.fill(EmptySlot); }
+    void Clear() { std::fill_n(slots_.begin(), slotCount_, EmptySlot); }
 
     // The slot holding (prefix, pixel), or the empty slot where it belongs.
     std::size_t Find(std::uint16_t prefix, std::uint8_t pixel) const {
         const std::uint32_t key = KeyOf(prefix, pixel);
-        // Multiplicative hash: the top 14 bits of the product, so every start lies within the table.
-        std::size_t slot = (key * 0x9E3779B1u) >> 18;
+        // Multiplicative hash: the top bits of the product, so every start lies within the table.
+        std::size_t slot = (key * 0x9E3779B1u) >> (32 - hashBits_);
         while (slots_[slot] != EmptySlot && slots_[slot] >> CodeBits != key) {
-            slot = slot + 1 == DictionarySlots ? 0 : slot + 1;
+            slot = slot + 1 == slotCount_ ? 0 : slot + 1;
         }
         return slot;
     }
@@ -45,10 +51,16 @@ private:
     static constexpr std::uint32_t CodeMask = (1u << CodeBits) - 1;
     // Assigned codes start above the end code, so a slot of 0 (pair 0, 0 with code 0) is empty.
     static constexpr std::uint32_t EmptySlot = 0;
+    // At least twice as many slots as the codes a picture of that many pixels can assign; the
+    // largest table holds all 4096 codes with room to spare.
+    static constexpr int MinHashBits = 9;
+    static constexpr int MaxHashBits = 14;
     // 12 bits of prefix and 8 of pixel.
     static std::uint32_t KeyOf(std::uint16_t prefix, std::uint8_t pixel) {
         return static_cast<std::uint32_t>(prefix) << 8 | pixel;
     }
+    const int hashBits_;
+    const std::size_t slotCount_;
     std::array<std::uint32_t, DictionarySlots> slots_;
 };
 
@@ -65,7 +77,7 @@ public:
     static constexpr std::uint32_t Unknown =
         0xFFFF; // the place is taken by another pixel: ask the dictionary
 
-    void Forget(std::uint16_t code) { children_[code] = {}; }
+    void Forget(std::uint16_t code) { children_[code] = Children{}; }
     void ForgetFirst(int count) { std::fill(children_.begin(), children_.begin() + count, Children{}); }
 
     // The code of (prefix, pixel), Absent or Unknown.
@@ -97,10 +109,12 @@ private:
     static constexpr std::uint16_t Crowded = 0x200;
     static std::uint16_t TagOf(std::uint8_t pixel) { return static_cast<std::uint16_t>(0x100u | pixel); }
     struct Children {
-        std::array<std::uint16_t, 2> Code{};
-        std::array<std::uint16_t, 2> Tag{};
+        std::array<std::uint16_t, 2> Code;
+        std::array<std::uint16_t, 2> Tag;
     };
-    std::array<Children, 4096> children_{};
+    // Left uninitialised: a code's places are emptied before it is first looked up, the
+    // single-pixel codes' by ForgetFirst and every other code's when it is assigned.
+    std::array<Children, 4096> children_;
 };
 
 // Packs codes least significant bit first and cuts the stream into data sub-blocks.
@@ -151,10 +165,10 @@ private:
 // The string-table state of one encoding: takes the pixels one at a time and sends the codes.
 class LzwCompressor {
 public:
-    LzwCompressor(int initialWidth, std::vector<std::uint8_t>& out)
-        : writer_(out), initialWidth_(initialWidth), clearCode_(1 << (initialWidth - 1)),
-          endCode_(clearCode_ + 1), codeWidth_(initialWidth), widthLimit_(1 << initialWidth),
-          lastCode_(endCode_) {
+    LzwCompressor(int initialWidth, std::size_t pixelCount, std::vector<std::uint8_t>& out)
+        : dictionary_(pixelCount), writer_(out), initialWidth_(initialWidth),
+          clearCode_(1 << (initialWidth - 1)), endCode_(clearCode_ + 1), codeWidth_(initialWidth),
+          widthLimit_(1 << initialWidth), lastCode_(endCode_) {
         children_.ForgetFirst(clearCode_);
         writer_.Put(static_cast<std::uint32_t>(clearCode_), codeWidth_);
     }
@@ -279,7 +293,8 @@ void EncodeLzw(int width, int height, int bitsPerPixel, std::span<const std::uin
 
     const int initialWidth = bitsPerPixel == 1 ? 3 : bitsPerPixel + 1;
     out.push_back(static_cast<std::uint8_t>(initialWidth - 1)); // the minimum code size
-    const auto compressor = std::make_unique<LzwCompressor>(initialWidth, out);
+    const auto compressor = std::make_unique<LzwCompressor>(
+        initialWidth, static_cast<std::size_t>(width) * static_cast<std::size_t>(height), out);
     switch (bitsPerPixel) {
     case 8:
         CompressRows<8>(*compressor, width, height, rows);

@@ -14,15 +14,6 @@ namespace {
 constexpr std::uint8_t ImageSeparator = 0x2C;
 constexpr std::uint8_t Trailer = 0x3B;
 
-std::uint32_t ReadLittleEndian32(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
-           static_cast<std::uint32_t>(bytes[at + 2]) << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
-}
-
-std::uint16_t ReadLittleEndian16(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
-}
-
 void Append16(std::vector<std::uint8_t>& out, std::uint32_t value) {
     out.push_back(static_cast<std::uint8_t>(value));
     out.push_back(static_cast<std::uint8_t>(value >> 8));
@@ -47,9 +38,6 @@ std::uint8_t BitsForColors(int count) {
 [[noreturn]] void ThrowNoData() {
     throw std::runtime_error(GifNoDataMessage);
 }
-[[noreturn]] void ThrowEncodingError() {
-    throw std::runtime_error(GifEncodingMessage);
-}
 
 } // namespace
 
@@ -59,7 +47,6 @@ void TGIFImage::Clear() {
     version_ = TGIFVersion::NotSet;
     screenWidth_ = 0;
     screenHeight_ = 0;
-    backgroundColor_.reset();
     screen_ = TGIFData{};
     frames_.clear();
     currentFrame_ = -1;
@@ -73,47 +60,29 @@ void TGIFImage::SetFromBitmap(const Image32& bitmap) {
     }
     frames_.push_back(std::move(frame));
     currentFrame_ = static_cast<int>(frames_.size()) - 1;
-    if (version_ == TGIFVersion::NotSet) {
-        version_ = TGIFVersion::GIF87a;
-    }
-    if (frames_.size() > 1) {
-        version_ = TGIFVersion::GIF89a;
-    }
+    // One frame and no extensions: the older version says all there is.
+    version_ = TGIFVersion::GIF87a;
 }
 
 void TGIFImage::EncodeFrame(TGIFFrame& frame) {
     if (!frame.Bitmap || frame.Bitmap->isEmpty()) {
         ThrowNoData();
     }
-    const std::vector<std::uint8_t> indexed =
-        BitmapToIndexedStream(*frame.Bitmap, 8, ReductionMethod::Popularity);
-    if (indexed.size() < IndexedHeaderSize) {
-        ThrowEncodingError();
-    }
-    const std::uint32_t rowsOffset = ReadLittleEndian32(indexed, 10);
-    const auto width = static_cast<std::int32_t>(ReadLittleEndian32(indexed, 18));
-    const auto height = static_cast<std::int32_t>(ReadLittleEndian32(indexed, 22));
-    const int bitsPerPixel = ReadLittleEndian16(indexed, 28);
-    if (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8) {
-        ThrowEncodingError();
-    }
-    const std::size_t rowsSize = PackedRowLength(width, bitsPerPixel) * static_cast<std::size_t>(height);
-    if (width < 0 || height < 0 || rowsOffset > indexed.size() || indexed.size() - rowsOffset < rowsSize) {
-        ThrowEncodingError();
-    }
-    const int colors = 1 << bitsPerPixel;
+    const IndexedPicture indexed = ReduceToIndexedPicture(*frame.Bitmap);
+    const std::int32_t width = indexed.Width;
+    const std::int32_t height = indexed.Height;
 
     frame.Interlaced = false;
     TGIFItem& item = frame.Item;
-    // The palette always sits right behind a 40-byte info header; all its entries are taken.
+    // All 256 entries of the palette are taken.
     item.ColorTable = TGIFColorTable{};
-    item.ColorTable.Count = std::min(256, colors);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(item.ColorTable.Count); ++i) {
-        const std::size_t at = IndexedPaletteOffset + 4 * i;
-        item.ColorTable.Entries[i] = {indexed[at + 2], indexed[at + 1], indexed[at]};
+    item.ColorTable.Count = 256;
+    for (std::size_t i = 0; i < 256; ++i) {
+        const std::size_t at = 4 * i;
+        item.ColorTable.Entries[i] = {indexed.Palette[at + 2], indexed.Palette[at + 1], indexed.Palette[at]};
     }
     item.ImageData.clear();
-    EncodeLzw(width, height, bitsPerPixel, std::span(indexed).subspan(rowsOffset, rowsSize), item.ImageData);
+    EncodeLzw(width, height, 8, indexed.Rows, item.ImageData);
     item.BitsPerPixel = BitsForColors(item.ColorTable.Count);
 
     if (screen_.ColorTable.Count == 0) {
@@ -196,7 +165,7 @@ void TGIFImage::WriteToStream(std::vector<std::uint8_t>& stream) {
 }
 
 void TGIFImage::WriteToFile(const std::filesystem::path& path) {
-    PosixFileSink sink;
+    NativeFileSink sink;
     WriteToFile(path, sink);
 }
 

@@ -1,20 +1,18 @@
 #pragma once
 
-#include "gif/FileWriting.h"
+#include "files/SafeReplace.h"
 #include "imaging/Image32.h"
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace edgewise {
 
 // Messages of the GIF writer.
 inline constexpr const char* GifNoDataMessage = "Нет данных для записи в формате GIF";
-inline constexpr const char* GifEncodingMessage = "Ошибка кодировки данных в формат GIF";
 inline constexpr const char* GifColorCountMessage = "Неверное число цветов; должно быть степенью числа 2";
 
 // Up to 256 colours of red, green, blue; Count 0 means no table, entries at and after Count are 0.
@@ -51,7 +49,6 @@ struct TGIFData {
     std::uint8_t AspectRatio = 0;
     std::uint8_t BitsPerPixel = 0;
     TGIFColorTable ColorTable;
-    std::vector<std::string> Comment;
 };
 
 enum class TGIFVersion { NotSet, GIF87a, GIF89a };
@@ -67,7 +64,7 @@ public:
     // Encodes in memory, then replaces the file at path; never leaves an empty or partial file there.
     // Throws std::runtime_error "Cannot create file %s" (full path) or "Stream write error".
     void WriteToFile(const std::filesystem::path& path);
-    // The same through the given file operations (see FileWriting.h).
+    // The same through the given file operations (see files/SafeReplace.h).
     void WriteToFile(const std::filesystem::path& path, FileSink& sink);
     // Appends the complete file image to stream; appends nothing when an error is thrown.
     void WriteToStream(std::vector<std::uint8_t>& stream);
@@ -89,7 +86,6 @@ private:
     TGIFVersion version_ = TGIFVersion::NotSet;
     std::uint16_t screenWidth_ = 0;
     std::uint16_t screenHeight_ = 0;
-    std::optional<std::uint32_t> backgroundColor_;
     TGIFData screen_;
     std::vector<TGIFFrame> frames_;
     int currentFrame_ = -1;

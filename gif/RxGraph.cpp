@@ -100,7 +100,13 @@ private:
 // Entries never move while a pass runs, so a remembered number stays right.
 class EntryCache {
 public:
-    EntryCache() { places_.fill(Vacant); }
+    // A small picture has few colours to keep apart, and clearing a cache sized for a large one
+    // would cost more than its whole scan.
+    explicit EntryCache(std::size_t pixelCount)
+        : placeBits_(
+              std::clamp(static_cast<int>(std::bit_width(pixelCount)) - 2, MinPlaceBits, MaxPlaceBits)) {
+        std::fill_n(places_.begin(), std::size_t{1} << placeBits_, Vacant);
+    }
 
     // The entry number of the masked colour, or EmptySlot.
     std::uint16_t Find(std::uint32_t color) const {
@@ -113,15 +119,17 @@ public:
     }
 
 private:
-    static constexpr int PlaceBits = 12;
+    static constexpr int MinPlaceBits = 8;
+    static constexpr int MaxPlaceBits = 12;
     // A masked colour never has the unused byte set, so this matches nothing.
     static constexpr std::uint64_t Vacant = ~std::uint64_t{0};
     // The top bits of a 64-bit product: colours on an even ramp, common in pictures, spread over
     // the places, where the top bits of a 32-bit product gathered some of them in the same places.
-    static std::size_t PlaceOf(std::uint32_t color) {
-        return static_cast<std::size_t>((std::uint64_t{color} * 0x9E3779B97F4A7C15u) >> (64 - PlaceBits));
+    std::size_t PlaceOf(std::uint32_t color) const {
+        return static_cast<std::size_t>((std::uint64_t{color} * 0x9E3779B97F4A7C15u) >> (64 - placeBits_));
     }
-    std::array<std::uint64_t, std::size_t{1} << PlaceBits> places_;
+    int placeBits_;
+    std::array<std::uint64_t, std::size_t{1} << MaxPlaceBits> places_;
 };
 
 // How many of the count pixels from `pixels` on have the masked colour `color`; the first one has
@@ -240,7 +248,7 @@ struct PlanarPalette {
     std::array<std::int32_t, 256> Green;
     std::array<std::int32_t, 256> Blue;
 
-    explicit PlanarPalette(Palette palette) {
+    explicit PlanarPalette(PaletteBytes palette) {
         for (std::size_t index = 0; index < 256; ++index) {
             Blue[index] = palette[index * 4];
             Green[index] = palette[index * 4 + 1];
@@ -272,33 +280,6 @@ NearestPaletteIndex(const PlanarPalette& palette, const HistogramEntry& entry) {
     return static_cast<std::uint8_t>(bestKey);
 }
 
-void PutLittleEndian32(std::span<std::uint8_t> bytes, std::size_t at, std::uint32_t value) {
-    for (std::size_t i = 0; i < 4; ++i) {
-        bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
-    }
-}
-
-void PutLittleEndian16(std::span<std::uint8_t> bytes, std::size_t at, std::uint16_t value) {
-    bytes[at] = static_cast<std::uint8_t>(value);
-    bytes[at + 1] = static_cast<std::uint8_t>(value >> 8);
-}
-
-void FillInfoHeader(std::span<std::uint8_t> header, int width, int height, std::size_t imageSize) {
-    PutLittleEndian32(header, 14, 40);
-    PutLittleEndian32(header, 18, static_cast<std::uint32_t>(width));
-    PutLittleEndian32(header, 22, static_cast<std::uint32_t>(height));
-    PutLittleEndian16(header, 26, 1);
-    PutLittleEndian16(header, 28, 8);
-    PutLittleEndian32(header, 34, static_cast<std::uint32_t>(imageSize));
-}
-
-void FillFileHeader(std::span<std::uint8_t> header, std::size_t fileSize) {
-    header[0] = 'B';
-    header[1] = 'M';
-    PutLittleEndian32(header, 2, static_cast<std::uint32_t>(fileSize));
-    PutLittleEndian32(header, 10, static_cast<std::uint32_t>(IndexedHeaderSize));
-}
-
 } // namespace
 
 void ColorHistogram::Reset() {
@@ -316,14 +297,6 @@ void ColorHistogram::Masks::Widen() {
     }
 }
 
-void ColorHistogram::WidenMask() {
-    Masks masks{MaskRed, MaskGreen, MaskBlue};
-    masks.Widen();
-    MaskRed = masks.Red;
-    MaskGreen = masks.Green;
-    MaskBlue = masks.Blue;
-}
-
 namespace {
 
 // The scan goes in chunks and picks for each one how to walk it, from how the previous chunk
@@ -331,7 +304,12 @@ namespace {
 // and a branch at each run end would mostly be mispredicted. Both ways count the same pixels in
 // the same order.
 constexpr std::size_t ChunkLength = 64;
-constexpr std::size_t ShortRunChanges = ChunkLength / 2;
+
+// Whether the colour changed at more than half of the pixels walked; a row's short last chunk
+// counts by its own length, so it does not turn a picture of short runs back to runs each row.
+bool MostlyShortRuns(std::size_t changes, std::size_t walked) {
+    return changes * 2 > walked;
+}
 
 // The cache missed: the table's entry for the masked colour, added if new, EmptySlot when the
 // table is full.
@@ -381,9 +359,10 @@ bool FillHistogram(ColorHistogram& histogram, const Image32& picture) {
         static_cast<std::size_t>(picture.width()) * static_cast<std::size_t>(picture.height());
     const std::uint32_t mask = MaskWord(histogram);
     RecentEntries recent;
-    EntryCache cache;
+    EntryCache cache(count);
     bool shortRuns = false;
     for (std::size_t at = 0; at < count;) {
+        const std::size_t chunkStart = at;
         const std::size_t chunkEnd = std::min(count, at + ChunkLength);
         std::size_t changes = 0;
         if (shortRuns) {
@@ -426,12 +405,12 @@ bool FillHistogram(ColorHistogram& histogram, const Image32& picture) {
                 }
             }
         }
-        shortRuns = changes > ShortRunChanges;
+        shortRuns = MostlyShortRuns(changes, at - chunkStart);
     }
     return true;
 }
 
-void ChoosePopularColors(ColorHistogram& histogram, Palette palette) {
+void ChoosePopularColors(ColorHistogram& histogram, PaletteBytes palette) {
     const auto entries = std::span(histogram.Entries).first(static_cast<std::size_t>(histogram.EntryCount));
     // Most pixels first; among equal counts the lowest entry number, i.e. the colour first seen.
     // Both go into one key, fewer pixels and then a higher number giving a larger key, so that
@@ -483,12 +462,13 @@ void WriteIndexRows(const ColorHistogram& histogram, const Image32& picture,
     const std::uint32_t mask = MaskWord(histogram);
     // Runs of one colour take one lookup and one fill; chunks of short runs go pixel by pixel.
     RecentEntries recent;
-    EntryCache cache;
+    EntryCache cache(width * static_cast<std::size_t>(picture.height()));
     bool shortRuns = false;
     for (int row = 0; row < picture.height(); ++row) {
         const std::uint8_t* pixels = picture.bytes().data() + static_cast<std::size_t>(row) * width * 4;
         std::uint8_t* indices = indexRows.data() + static_cast<std::size_t>(row) * indexRowLength;
         for (std::size_t x = 0; x < width;) {
+            const std::size_t chunkStart = x;
             const std::size_t chunkEnd = std::min(width, x + ChunkLength);
             std::size_t changes = 0;
             if (shortRuns) {
@@ -520,7 +500,7 @@ void WriteIndexRows(const ColorHistogram& histogram, const Image32& picture,
                     }
                 }
             }
-            shortRuns = changes > ShortRunChanges;
+            shortRuns = MostlyShortRuns(changes, x - chunkStart);
         }
     }
 }
@@ -576,7 +556,7 @@ void FillWithFirstFittingMasks(ColorHistogram& histogram, const Image32& picture
     }
 }
 
-void ReduceByPopularity(const Image32& picture, Palette palette, std::span<std::uint8_t> indexRows) {
+void ReduceByPopularity(const Image32& picture, PaletteBytes palette, std::span<std::uint8_t> indexRows) {
     const auto histogram = std::make_unique<ColorHistogram>();
     if (!FillHistogram(*histogram, picture)) {
         FillWithFirstFittingMasks(*histogram, picture);
@@ -585,25 +565,39 @@ void ReduceByPopularity(const Image32& picture, Palette palette, std::span<std::
     WriteIndexRows(*histogram, picture, indexRows);
 }
 
-std::vector<std::uint8_t> BitmapToIndexedStream(const Image32& bitmap, int bitsPerPixel,
-                                                ReductionMethod method) {
+IndexedPicture ReduceToIndexedPicture(const Image32& bitmap) {
     if (bitmap.isEmpty()) {
         throw std::runtime_error("Bitmap image is not valid");
     }
+    IndexedPicture indexed;
+    indexed.Width = bitmap.width();
+    indexed.Height = bitmap.height();
+    // Zero-filled, so the padding of every index row is 0.
+    indexed.Rows.assign(IndexRowLength(indexed.Width) * static_cast<std::size_t>(indexed.Height), 0);
+    ReduceByPopularity(bitmap, indexed.Palette, indexed.Rows);
+    return indexed;
+}
+
+std::vector<std::uint8_t> BitmapToIndexedStream(const Image32& bitmap, int bitsPerPixel,
+                                                ReductionMethod method) {
     if (bitsPerPixel != 8 || method != ReductionMethod::Popularity) {
         throw std::invalid_argument("Only the 8-bit popularity reduction is supported");
     }
-    const int width = bitmap.width();
-    const int height = bitmap.height();
-    const std::size_t imageSize = IndexRowLength(width) * static_cast<std::size_t>(height);
+    const IndexedPicture indexed = ReduceToIndexedPicture(bitmap);
 
-    // Zero-filled, so the padding of every index row is 0.
-    std::vector<std::uint8_t> stream(IndexedHeaderSize + imageSize, 0);
-    const std::span<std::uint8_t> header = std::span(stream).first(IndexedHeaderSize);
-    FillInfoHeader(header, width, height, imageSize);
-    ReduceByPopularity(bitmap, header.subspan<IndexedPaletteOffset, IndexedPaletteSize>(),
-                       std::span(stream).subspan(IndexedHeaderSize));
-    FillFileHeader(header, stream.size());
+    std::vector<std::uint8_t> stream(IndexedHeaderSize + indexed.Rows.size());
+    bmp::FileHeader file;
+    file.fileSize = static_cast<std::uint32_t>(IndexedHeaderSize + indexed.Rows.size());
+    file.pixelOffset = static_cast<std::uint32_t>(IndexedHeaderSize);
+    bmp::WriteFileHeader(stream, file);
+    bmp::InfoHeader info;
+    info.width = indexed.Width;
+    info.height = indexed.Height;
+    info.bitsPerPixel = 8;
+    info.imageSize = static_cast<std::uint32_t>(indexed.Rows.size());
+    bmp::WriteInfoHeader(std::span(stream).subspan(bmp::FileHeaderSize), info);
+    std::copy(indexed.Palette.begin(), indexed.Palette.end(), stream.begin() + IndexedPaletteOffset);
+    std::copy(indexed.Rows.begin(), indexed.Rows.end(), stream.begin() + IndexedHeaderSize);
     return stream;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imaging/BmpLayout.h"
 #include "imaging/Image32.h"
 
 #include <array>
@@ -11,14 +12,6 @@ namespace edgewise {
 
 enum class ReductionMethod { Popularity };
 
-// Reduces a 32-bit picture to 256 colours and returns an 8-bit Windows BMP file image: 14-byte file
-// header, 40-byte info header, 256 palette entries (blue, green, red, 0) at byte 54, index rows
-// bottom row first, each padded to a multiple of 4 bytes. Deterministic. Throws std::runtime_error
-// "Bitmap image is not valid" for a picture without pixels. Only 8 bits per pixel is supported;
-// another value throws std::invalid_argument.
-std::vector<std::uint8_t> BitmapToIndexedStream(const Image32& bitmap, int bitsPerPixel = 8,
-                                                ReductionMethod method = ReductionMethod::Popularity);
-
 // Layout of the stream BitmapToIndexedStream returns.
 inline constexpr std::size_t IndexedHeaderSize = 1078;
 inline constexpr std::size_t IndexedPaletteOffset = 54;
@@ -26,8 +19,28 @@ inline constexpr std::size_t IndexedPaletteSize = 256 * 4;
 
 // Bytes of one padded row of 8-bit indices.
 constexpr std::size_t IndexRowLength(int width) {
-    return (static_cast<std::size_t>(width) + 3) / 4 * 4;
+    return static_cast<std::size_t>(bmp::RowStride(width, 8));
 }
+
+// A picture reduced to 256 colours: the palette entries (blue, green, red, 0) and one index per
+// pixel, in rows of IndexRowLength(Width) bytes, bottom row first, padding 0. This is what the GIF
+// writer encodes; the 8-bit bitmap stream is the same data behind two headers.
+struct IndexedPicture {
+    int Width = 0;
+    int Height = 0;
+    std::array<std::uint8_t, IndexedPaletteSize> Palette{};
+    std::vector<std::uint8_t> Rows;
+};
+
+// Reduces a 32-bit picture to 256 colours. Deterministic. Throws std::runtime_error "Bitmap image is
+// not valid" for a picture without pixels.
+IndexedPicture ReduceToIndexedPicture(const Image32& bitmap);
+
+// The same as an 8-bit Windows BMP file image: 14-byte file header, 40-byte info header, the
+// palette at byte 54, then the index rows. Only 8 bits per pixel is supported; another value throws
+// std::invalid_argument.
+std::vector<std::uint8_t> BitmapToIndexedStream(const Image32& bitmap, int bitsPerPixel = 8,
+                                                ReductionMethod method = ReductionMethod::Popularity);
 
 // The popularity reduction and its pieces. Every pass scans the picture's pixels bottom row first,
 // left to right, which is the order an Image32 stores them in, so the passes read the picture
@@ -58,15 +71,13 @@ struct ColorHistogram {
     ColorHistogram() { Reset(); }
     // Forgets every entry; the masks stay.
     void Reset();
-    // Drops the lowest kept bit of one channel: green when red keeps fewer bits than green,
-    // else red when red keeps more bits than blue, else blue.
-    void WidenMask();
 
     struct Masks {
         std::uint8_t Red = 0xFF;
         std::uint8_t Green = 0xFF;
         std::uint8_t Blue = 0xFF;
-        // The same rule as WidenMask.
+        // Drops the lowest kept bit of one channel: green when red keeps fewer bits than green,
+        // else red when red keeps more bits than blue, else blue.
         void Widen();
     };
 };
@@ -79,13 +90,13 @@ constexpr int ColorHash(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
     return static_cast<int>((r + g) * (g + b) * (b + r) % HistogramSlotCount);
 }
 
-using Palette = std::span<std::uint8_t, IndexedPaletteSize>;
+using PaletteBytes = std::span<std::uint8_t, IndexedPaletteSize>;
 
 // Counts every pixel's masked colour; false (and stops) when a 2050th distinct colour turns up.
 bool FillHistogram(ColorHistogram& histogram, const Image32& picture);
 // Fills all 256 palette entries from the most frequent colours (ties: first in the scan), greys the
 // rest, and gives every entry its palette index (the nearest colour for those left out).
-void ChoosePopularColors(ColorHistogram& histogram, Palette palette);
+void ChoosePopularColors(ColorHistogram& histogram, PaletteBytes palette);
 // For a picture on which FillHistogram fails with the full masks: the histogram as it is after
 // widening and refilling until FillHistogram succeeds, masks included.
 void FillWithFirstFittingMasks(ColorHistogram& histogram, const Image32& picture);
@@ -94,6 +105,6 @@ void FillWithFirstFittingMasks(ColorHistogram& histogram, const Image32& picture
 void WriteIndexRows(const ColorHistogram& histogram, const Image32& picture,
                     std::span<std::uint8_t> indexRows);
 // Fills the palette and writes the index rows (padded to IndexRowLength, bottom row first).
-void ReduceByPopularity(const Image32& picture, Palette palette, std::span<std::uint8_t> indexRows);
+void ReduceByPopularity(const Image32& picture, PaletteBytes palette, std::span<std::uint8_t> indexRows);
 
 } // namespace edgewise

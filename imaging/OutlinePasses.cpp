@@ -187,24 +187,6 @@ void WritePlanes(const PlanarPicture& planes, Image32& image) {
     }
 }
 
-void StretchPlanes(const PlanarPicture& planes, Image32& image) {
-    if (planes.width() == 0 || planes.height() == 0) {
-        return;
-    }
-    for (int y = 0; y < image.height(); ++y) {
-        const auto sourceY =
-            static_cast<int>(static_cast<std::int64_t>(y) * planes.height() / image.height());
-        std::uint8_t* pixel = image.bytes().data() + image.offsetOf(0, y);
-        for (int x = 0; x < image.width(); ++x, pixel += Image32::BytesPerPixel) {
-            const auto sourceX =
-                static_cast<int>(static_cast<std::int64_t>(x) * planes.width() / image.width());
-            pixel[0] = static_cast<std::uint8_t>(planes.channels[PlanarPicture::Blue].at(sourceX, sourceY));
-            pixel[1] = static_cast<std::uint8_t>(planes.channels[PlanarPicture::Green].at(sourceX, sourceY));
-            pixel[2] = static_cast<std::uint8_t>(planes.channels[PlanarPicture::Red].at(sourceX, sourceY));
-        }
-    }
-}
-
 void SmoothColumn(const PlanarPicture& plain, PlanarPicture& work, int x) {
     const int height = plain.height();
     for (std::size_t c = 0; c < plain.channels.size(); ++c) {

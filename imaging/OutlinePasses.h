@@ -61,9 +61,6 @@ struct PlanarPicture {
 PlanarPicture ToPlanes(const Image32& image);
 // Writes the colour bytes of every pixel of image (same size); the unused byte is left alone.
 void WritePlanes(const PlanarPicture& planes, Image32& image);
-// The nearest-pixel stretch of the planes over the whole of image, with Image32::stretchDraw's
-// mapping: the same pixels as WritePlanes followed by stretchDraw, without writing the whole picture.
-void StretchPlanes(const PlanarPicture& planes, Image32& image);
 
 // 3 x 3 smoothing of column x: each channel is the sum of the pixel and its eight neighbours
 // inside the picture, divided by 9 whatever their number. Cannot overflow.

@@ -1,6 +1,7 @@
 #include "Pipeline.h"
 
 #include "OutlinePasses.h"
+#include "SmallPicture.h"
 
 #include <utility>
 
@@ -47,7 +48,7 @@ RunOutcome ProcessImage(PipelineImages images, const OutlineSettings& settings, 
     // The small picture comes from the smoothed one whatever MakeSmoothing says; it waits here so
     // that ThumbImage and ResultImage always change together.
     Image32 pendingThumb = images.thumbImage;
-    StretchPlanes(workImage, pendingThumb);
+    SampleSmallPicture(workImage, pendingThumb);
 
     if (!settings.MakeSmoothing) {
         workImage = plainCopy;

@@ -29,7 +29,7 @@ struct PipelineImages {
 // is used, so a change made from inside pumpEvents applies to the rest of the run (MakeSmoothing is
 // read once, after the smoothing pass). Throws std::overflow_error "Integer overflow" or
 // std::runtime_error "Division by zero" (Scale 0); on an error or a stop the images and resultReady
-// keep what they held. ThumbImage is the smoothed picture stretched to its size, and is written
+// keep what they held. ThumbImage is the smoothed picture sampled at its cells' centres, and is written
 // together with ResultImage when the run completes. The passes themselves are in OutlinePasses.h.
 RunOutcome ProcessImage(PipelineImages images, const OutlineSettings& settings, const PipelineHooks& hooks);
 

@@ -34,7 +34,7 @@ ensure_packages() {
 # Packages every build needs.
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev)
 # Packages the tests, benchmarks and fuzzers need.
-TEST_PACKAGES=(python3 libgif-dev libbenchmark-dev libopencv-imgproc-dev clang libclang-rt-14-dev chromium)
+TEST_PACKAGES=(python3 time g++-mingw-w64-x86-64 libgif-dev libbenchmark-dev libopencv-imgproc-dev clang libclang-rt-14-dev chromium)
 
 jobs_count() { nproc 2>/dev/null || echo 2; }
 

@@ -1,5 +1,6 @@
 #include "DemoPictures.h"
 
+#include "imaging/QImageConversion.h"
 #include "imaging/WorkingImages.h"
 
 #include <QColor>
@@ -30,20 +31,6 @@ const QColor Pink(255, 100, 150);
 
 // A fixed seed, so that every build draws the same pictures.
 constexpr std::uint32_t NoiseSeed = 20240611;
-
-Image32 ToImage32(const QImage& drawn) {
-    const QImage image = drawn.convertToFormat(QImage::Format_RGB32);
-    Image32 picture(image.width(), image.height());
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            picture.setPixel(x, y, static_cast<std::uint8_t>(qRed(line[x])),
-                             static_cast<std::uint8_t>(qGreen(line[x])),
-                             static_cast<std::uint8_t>(qBlue(line[x])));
-        }
-    }
-    return picture;
-}
 
 // A canvas of flat colours: no antialiasing, so that no in-between colours appear at the edges.
 class FlatCanvas {

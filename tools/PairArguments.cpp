@@ -98,6 +98,8 @@ PairRequest ParsePairArguments(std::span<const std::string_view> arguments) {
             settings.Scale = RequireInt32(argument, value);
         } else if (argument == "--offset") {
             settings.Offset = RequireInt32(argument, value);
+        } else if (argument == "--add") {
+            request.AddTo = std::filesystem::path(value);
         } else if (argument == "--source-out") {
             request.SourceOut = std::filesystem::path(value);
         } else {
@@ -105,6 +107,13 @@ PairRequest ParsePairArguments(std::span<const std::string_view> arguments) {
         }
     }
 
+    if (request.AddTo) {
+        if (positional.size() != 1 || request.SourceOut) {
+            throw UsageError("--add takes PICTURE.bmp alone, no OUTDIR, NUMBER or --source-out");
+        }
+        request.Picture = std::filesystem::path(positional[0]);
+        return request;
+    }
     if (positional.size() != 3) {
         throw UsageError("PICTURE.bmp, OUTDIR and NUMBER are needed, " + std::to_string(positional.size()) +
                          " given");

@@ -1,8 +1,8 @@
 #include "PicturePair.h"
 
 #include "BitmapWriting.h"
+#include "files/SafeReplace.h"
 #include "game/GameFolder.h"
-#include "gif/FileWriting.h"
 #include "gif/RxGIF.h"
 #include "imaging/Pipeline.h"
 #include "imaging/SourceLoading.h"
@@ -49,15 +49,32 @@ void PlaceFiles(const std::vector<PendingFile>& files) {
     }
 }
 
-} // namespace
-
-void MakePicturePair(const PairRequest& request) {
-    WorkingImages images;
+// Loads the picture and runs the pipeline on it to its end.
+void LoadAndProcess(const PairRequest& request, WorkingImages& images) {
     bool sourceLoaded = false;
     LoadSourcePicture(request.Picture, request.Settings.Loading, images.SourceImage, sourceLoaded);
     if (ProcessWithoutHooks(images, request.Settings) != RunOutcome::Completed) {
         throw std::logic_error("The outline pipeline stopped without being asked to");
     }
+}
+
+} // namespace
+
+AddedPair AddPairToGame(const PairRequest& request) {
+    WorkingImages images;
+    LoadAndProcess(request, images);
+    const GameFilesCheck check = CheckGameFiles(*request.AddTo);
+    if (!check.allPresent()) {
+        throw std::runtime_error(MissingGameFilesMessage);
+    }
+    std::int32_t pictureCount = check.PictureCount;
+    bool resultReady = true;
+    return AddPictureToGame(*request.AddTo, images.ResultImage, images.ThumbImage, pictureCount, resultReady);
+}
+
+void MakePicturePair(const PairRequest& request) {
+    WorkingImages images;
+    LoadAndProcess(request, images);
 
     // The outline first, then the small picture, through one GIF image object, as AddPictureToGame
     // does; WriteToFile is WriteToStream followed by ReplaceFileContents, so the bytes are the same.

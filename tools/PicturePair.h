@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PairArguments.h"
+#include "game/GameFolder.h"
 
 namespace edgewise {
 
@@ -9,5 +10,10 @@ namespace edgewise {
 // "Add to Dabbly!" writes for that picture. Everything is made in memory first, so any error (thrown
 // as std::runtime_error with the program's message) leaves no file of this run behind.
 void MakePicturePair(const PairRequest& request);
+
+// Loads and processes request.Picture as MakePicturePair does, then checks the game folder
+// request.AddTo and adds the pair to it exactly as "Add to Dabbly!" does. Returns what was added.
+// Throws std::runtime_error with the program's message (the missing-files message among them).
+AddedPair AddPairToGame(const PairRequest& request);
 
 } // namespace edgewise

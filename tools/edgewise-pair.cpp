@@ -1,11 +1,14 @@
 // Makes one picture pair of the game from a .bmp file with the program's own loading, pipeline and
-// GIF writer, so that demo pictures and test fixtures are exactly what "Add to Dabbly!" would write.
+// GIF writer, so that demo pictures and test fixtures are exactly what "Add to Dabbly!" would write;
+// with --add it adds the pair to a game folder as "Add to Dabbly!" does.
 
 #include "PairArguments.h"
 #include "PicturePair.h"
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,12 +20,23 @@ int main(int argc, char* argv[]) {
             std::cout << edgewise::PairUsage;
             return 0;
         }
+        if (request.AddTo) {
+            const edgewise::AddedPair added = edgewise::AddPairToGame(request);
+            if (added.NumberMoved) {
+                std::cerr << edgewise::NumberMovedMessage(added.Number) << '\n';
+            }
+            std::cout << added.Number << '\n';
+            return 0;
+        }
         edgewise::MakePicturePair(request);
         return 0;
     } catch (const edgewise::UsageError& error) {
         std::cerr << "edgewise-pair: " << error.what() << '\n' << edgewise::PairUsage;
     } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
+        // The messages' carriage returns break lines in a window; a terminal wants new lines.
+        std::string message = error.what();
+        std::replace(message.begin(), message.end(), '\r', '\n');
+        std::cerr << message << '\n';
     }
     return 1;
 }

@@ -9,19 +9,6 @@
 
 namespace edgewise {
 
-QImage ToQImage(const Image32& image) {
-    QImage picture(image.width(), image.height(), QImage::Format_RGB32);
-    const std::uint8_t* pixels = image.bytes().data();
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const std::uint8_t* pixel = pixels + image.offsetOf(x, y);
-            line[x] = qRgb(pixel[2], pixel[1], pixel[0]);
-        }
-    }
-    return picture;
-}
-
 PictureView::PictureView(const Image32& image, const bool& shown, QMenu& popupMenu, QWidget* parent)
     : QWidget(parent), image_(image), shown_(shown), popupMenu_(popupMenu) {
     setAutoFillBackground(true);

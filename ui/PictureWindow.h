@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imaging/Image32.h"
+#include "imaging/QImageConversion.h"
 
 #include <QImage>
 #include <QMdiSubWindow>
@@ -9,9 +10,6 @@
 class QMenu;
 
 namespace edgewise {
-
-// A copy of the picture as a QImage, rows top first (Image32 keeps them bottom-up).
-QImage ToQImage(const Image32& image);
 
 // The client area of a picture window: paints the image unscaled at (0, 0) while its flag is set,
 // otherwise only the plain background, and opens the window's popup menu on a right click.

@@ -106,6 +106,7 @@ private slots:
         QTest::newRow("outline cut short") << "outline" << false;
         QTest::newRow("outline cut short, old outline kept") << "outline" << true;
         QTest::newRow("small picture cut short") << "small" << false;
+        QTest::newRow("small picture cut short, old outline kept") << "small" << true;
     }
     void writeCutShort() {
         QFETCH(QString, cut);
@@ -134,15 +135,10 @@ private slots:
         for (const auto& entry : fs::directory_iterator(dir / "images")) {
             names.push_back(entry.path().filename().string());
         }
-        if (cut == "outline") {
-            QCOMPARE(names,
-                     oldOutline ? std::vector<std::string>{"l_img003.gif"} : std::vector<std::string>{});
-            if (oldOutline) {
-                QCOMPARE(ReadAll(OutlinePicturePath(dir, 3)), Bytes(oldText.begin(), oldText.end()));
-            }
-        } else {
-            QCOMPARE(names, std::vector<std::string>{"l_img003.gif"});
-            QCOMPARE(ReadAll(OutlinePicturePath(dir, 3)), outline);
+        // Nothing of this add stays, not even a complete outline without its small picture.
+        QCOMPARE(names, oldOutline ? std::vector<std::string>{"l_img003.gif"} : std::vector<std::string>{});
+        if (oldOutline) {
+            QCOMPARE(ReadAll(OutlinePicturePath(dir, 3)), Bytes(oldText.begin(), oldText.end()));
         }
 
         // The disk has room again: the same number, both files, in full.

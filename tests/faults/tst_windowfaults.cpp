@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QtEndian>
 #include <filesystem>
@@ -71,6 +72,7 @@ private slots:
     void failedLoadChangesNothing();
     void failedAddKeepsTheResult_data();
     void failedAddKeepsTheResult();
+    void pairAddedMeanwhileIsKeptAndTold();
     void brokenSettingsFileIsShownAndKept();
     void unwritableSettingsKeepTheOptionsOpen();
 
@@ -210,10 +212,8 @@ void TestWindowFaults::failedAddKeepsTheResult() {
     QCOMPARE(form_->state().PictureCount, 3);
     QVERIFY(fileItem("AddtoDabbly1")->isEnabled());
     QVERIFY(form_->state().Images.ResultImage == result);
-    // Nothing empty or partial under a game name: only a complete outline may be there.
-    if (blocked == "images/s_img003.gif") {
-        QVERIFY(IsCompleteGif(outline, 355, 265));
-    } else if (blocked != "images/l_img003.gif") {
+    // Nothing empty or partial under a game name, and no half of the pair either.
+    if (blocked != "images/l_img003.gif") {
         QVERIFY(!QFileInfo::exists(outline));
     }
     QVERIFY(!QFileInfo(small).isFile());
@@ -231,6 +231,30 @@ void TestWindowFaults::failedAddKeepsTheResult() {
     QVERIFY(!form_->state().ResultReady);
     QVERIFY(IsCompleteGif(outline, 355, 265));
     QVERIFY(IsCompleteGif(small, 72, 51));
+}
+
+// Another program completed pair 003 after the start-up count: the add goes to 004, pair 003 stays as
+// that program wrote it, and the status line says so.
+void TestWindowFaults::pairAddedMeanwhileIsKeptAndTold() {
+    startProgram();
+    QCOMPARE(form_->state().PictureCount, 3);
+    makeResult();
+    const QByteArray theirs = "another program's picture";
+    for (const char* name : {"images/l_img003.gif", "images/s_img003.gif"}) {
+        QFile file(game_->path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(theirs);
+    }
+    fileItem("AddtoDabbly1")->trigger();
+    QCOMPARE(interaction_->exceptions, QStringList{});
+    QCOMPARE(form_->state().PictureCount, 5);
+    QCOMPARE(ReadAll(game_->path("images/l_img003.gif")), theirs);
+    QCOMPARE(ReadAll(game_->path("images/s_img003.gif")), theirs);
+    QVERIFY(IsCompleteGif(game_->path("images/l_img004.gif"), 355, 265));
+    QVERIFY(IsCompleteGif(game_->path("images/s_img004.gif"), 72, 51));
+    const QStatusBar* status = form_->findChild<QStatusBar*>();
+    QVERIFY(status != nullptr);
+    QCOMPARE(status->currentMessage(), QString("another program added pictures; this one is number 4"));
 }
 
 void TestWindowFaults::brokenSettingsFileIsShownAndKept() {

@@ -79,7 +79,9 @@ private:
     Image32 result_{355, 265};
     Image32 thumb_{72, 51};
 
-    void add(std::int32_t& count, bool& ready) { AddPictureToGame(dir_, result_, thumb_, count, ready); }
+    AddedPair add(std::int32_t& count, bool& ready) {
+        return AddPictureToGame(dir_, result_, thumb_, count, ready);
+    }
 
 private slots:
     void initTestCase() {
@@ -185,7 +187,9 @@ private slots:
         std::int32_t count = CheckGameFiles(dir_).PictureCount;
         QCOMPARE(count, 3);
         bool ready = true;
-        add(count, ready);
+        const AddedPair added = add(count, ready);
+        QCOMPARE(added.Number, 3);
+        QVERIFY(!added.NumberMoved);
         QCOMPARE(count, 4);
         QVERIFY(!ready);
         QCOMPARE(GifSize(dir_ / "images" / "l_img003.gif"), std::make_pair(355, 265));
@@ -198,15 +202,16 @@ private slots:
         QCOMPARE(CheckGameFiles(dir_).PictureCount, 5);
     }
 
-    // An incomplete pair is not counted, so its number is used again and its files are replaced;
-    // a pair after the gap is overwritten by the following Add.
-    void addReusesTheNumberOfAnIncompletePair_data() {
+    // An incomplete pair is not counted, so its number is used again and its files are replaced. Once
+    // that pair is complete, pair 006 after it is complete and counted too: it is kept, and the next
+    // add goes past it.
+    void addFillsAnIncompletePairAndKeepsCompleteOnes_data() {
         QTest::addColumn<std::vector<std::string>>("removed");
         using Names = std::vector<std::string>;
         QTest::newRow("s_img005 missing") << Names{"images/s_img005.gif"};
         QTest::newRow("gap at 005, 006 present") << Names{"images/l_img005.gif", "images/s_img005.gif"};
     }
-    void addReusesTheNumberOfAnIncompletePair() {
+    void addFillsAnIncompletePairAndKeepsCompleteOnes() {
         QFETCH(std::vector<std::string>, removed);
         MakeGameFolder(dir_, 7);
         for (const std::string& name : removed) {
@@ -215,15 +220,38 @@ private slots:
         std::int32_t count = CheckGameFiles(dir_).PictureCount;
         QCOMPARE(count, 5);
         bool ready = true;
-        add(count, ready);
+        QCOMPARE(add(count, ready).Number, 5);
         QCOMPARE(GifSize(OutlinePicturePath(dir_, 5)), std::make_pair(355, 265));
         QCOMPARE(GifSize(SmallPicturePath(dir_, 5)), std::make_pair(72, 51));
-        QCOMPARE(ReadBytes(OutlinePicturePath(dir_, 6)), std::string("placeholder"));
         ready = true;
-        add(count, ready);
-        QCOMPARE(count, 7);
-        QCOMPARE(GifSize(OutlinePicturePath(dir_, 6)), std::make_pair(355, 265));
-        QCOMPARE(GifSize(SmallPicturePath(dir_, 6)), std::make_pair(72, 51));
+        const AddedPair added = add(count, ready);
+        QCOMPARE(added.Number, 7);
+        QCOMPARE(count, 8);
+        QCOMPARE(ReadBytes(OutlinePicturePath(dir_, 6)), std::string("placeholder"));
+        QCOMPARE(ReadBytes(SmallPicturePath(dir_, 6)), std::string("placeholder"));
+        QCOMPARE(GifSize(OutlinePicturePath(dir_, 7)), std::make_pair(355, 265));
+        QCOMPARE(CheckGameFiles(dir_).PictureCount, 8);
+    }
+
+    // Another program completed pairs 003 and 004 after this one counted: they stay as they are, the
+    // pair goes to 005, and the user is told.
+    void numberMovesPastPairsAddedMeanwhile() {
+        MakeGameFolder(dir_, 5);
+        std::int32_t count = 3;
+        bool ready = true;
+        const AddedPair added = add(count, ready);
+        QCOMPARE(added.Number, 5);
+        QVERIFY(added.NumberMoved);
+        QCOMPARE(NumberMovedMessage(added.Number),
+                 std::string("another program added pictures; this one is number 5"));
+        QCOMPARE(count, 6);
+        QVERIFY(!ready);
+        for (const int number : {3, 4}) {
+            QCOMPARE(ReadBytes(OutlinePicturePath(dir_, number)), std::string("placeholder"));
+            QCOMPARE(ReadBytes(SmallPicturePath(dir_, number)), std::string("placeholder"));
+        }
+        QCOMPARE(GifSize(SmallPicturePath(dir_, 5)), std::make_pair(72, 51));
+        QCOMPARE(CheckGameFiles(dir_).PictureCount, 6);
     }
 
     void addAt999And1000() {
@@ -287,16 +315,15 @@ private slots:
                  0);
     }
 
-    // The outline is written, the small picture cannot be: the outline stays, the number does not move,
-    // and the next attempt writes both under the same number.
-    void smallPictureFailureKeepsTheNumber() {
+    // The small picture cannot be put in place after the outline was: the outline this add wrote is
+    // removed again, the number does not move, and the next attempt writes both under the same number.
+    void smallPictureFailureLeavesNoHalfPair() {
         MakeGameFolder(dir_, 3);
         const fs::path blocker = SmallPicturePath(dir_, 3);
         fs::create_directory(blocker);
         std::int32_t count = CheckGameFiles(dir_).PictureCount;
         QCOMPARE(count, 3);
-        std::set<std::string> expectedAfterFailure = FolderListing(dir_);
-        expectedAfterFailure.insert("images/l_img003.gif");
+        const std::set<std::string> before = FolderListing(dir_);
 
         bool ready = true;
         try {
@@ -307,10 +334,7 @@ private slots:
         }
         QCOMPARE(count, 3);
         QVERIFY(ready);
-        QCOMPARE(FolderListing(dir_), expectedAfterFailure);
-        QCOMPARE(GifSize(OutlinePicturePath(dir_, 3)), std::make_pair(355, 265));
-        // Not a complete pair, so a restart would count 3 as well.
-        QCOMPARE(CheckGameFiles(dir_).PictureCount, 3);
+        QCOMPARE(FolderListing(dir_), before);
 
         fs::remove(blocker);
         add(count, ready);

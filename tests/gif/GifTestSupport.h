@@ -70,4 +70,16 @@ inline Rgb ColorAt(const Image32& image, int x, int y) {
     return {image.red(x, y), image.green(x, y), image.blue(x, y)};
 }
 
+// The popularity reduction worked out the slow, obvious way, from its rules and without the hash
+// table: drop low bits in the order blue, red, green until at most 2049 masked colours remain, rank
+// them by count (ties: first in the scan, bottom row first), take the first 256, grey the rest of
+// the palette, and give every other colour its nearest palette entry (ties: the lowest index).
+struct ReductionReference {
+    std::array<Rgb, 256> palette{};
+    std::vector<std::uint8_t> indices; // per pixel, rows from the top
+    Rgb masks{0xFF, 0xFF, 0xFF};       // red, green, blue after the widenings
+    int distinctColours = 0;           // before any widening
+};
+ReductionReference ReduceReference(const Image32& picture);
+
 } // namespace edgewise::test

@@ -54,82 +54,6 @@ Rgb Unpack(std::uint32_t v) {
             static_cast<std::uint8_t>(v)};
 }
 
-// A plain model of the popularity reduction, written from its rules without the hash table:
-// masks dropped in the order blue, red, green until at most 2049 colours remain; the 256 most
-// frequent colours (ties: first in the scan) in order, grey behind them; every other colour on the
-// nearest palette colour (ties: lowest index).
-struct Reference {
-    std::array<Rgb, 256> palette;
-    std::vector<std::uint8_t> indices; // scan order
-    Rgb masks;                         // red, green, blue
-};
-
-Reference ReduceReference(const Image32& picture) {
-    std::vector<Rgb> scan;
-    for (int y = picture.height() - 1; y >= 0; --y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            scan.push_back(ColorAt(picture, x, y));
-        }
-    }
-    Reference result;
-    result.masks = {0xFF, 0xFF, 0xFF};
-    std::vector<std::uint32_t> masked(scan.size());
-    for (int widening = 0;; ++widening) {
-        for (std::size_t s = 0; s < scan.size(); ++s) {
-            masked[s] = Pack({static_cast<std::uint8_t>(scan[s][0] & result.masks[0]),
-                              static_cast<std::uint8_t>(scan[s][1] & result.masks[1]),
-                              static_cast<std::uint8_t>(scan[s][2] & result.masks[2])});
-        }
-        if (std::unordered_set<std::uint32_t>(masked.begin(), masked.end()).size() <= 2049) {
-            break;
-        }
-        static constexpr int order[] = {2, 0, 1}; // blue, red, green
-        auto& mask = result.masks[static_cast<std::size_t>(order[widening % 3])];
-        mask = static_cast<std::uint8_t>(mask << 1);
-    }
-    std::map<std::uint32_t, std::pair<int, std::size_t>> counts; // colour -> count, first scan position
-    for (std::size_t s = 0; s < masked.size(); ++s) {
-        auto [it, added] = counts.try_emplace(masked[s], 0, s);
-        ++it->second.first;
-    }
-    std::vector<std::uint32_t> byPopularity;
-    for (const auto& [color, info] : counts) {
-        byPopularity.push_back(color);
-    }
-    std::sort(byPopularity.begin(), byPopularity.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const auto& [countA, firstA] = counts[a];
-        const auto& [countB, firstB] = counts[b];
-        return countA != countB ? countA > countB : firstA < firstB;
-    });
-    std::map<std::uint32_t, std::uint8_t> indexOf;
-    result.palette.fill(Grey);
-    for (std::size_t i = 0; i < byPopularity.size() && i < 256; ++i) {
-        result.palette[i] = Unpack(byPopularity[i]);
-        indexOf[byPopularity[i]] = static_cast<std::uint8_t>(i);
-    }
-    for (const std::uint32_t color : masked) {
-        if (!indexOf.contains(color)) {
-            const Rgb c = Unpack(color);
-            int best = 0;
-            int bestDistance = 1 << 30;
-            for (int n = 0; n < 256; ++n) {
-                int distance = 0;
-                for (std::size_t k = 0; k < 3; ++k) {
-                    const int d = c[k] - result.palette[static_cast<std::size_t>(n)][k];
-                    distance += d * d;
-                }
-                if (distance < bestDistance) {
-                    bestDistance = distance;
-                    best = n;
-                }
-            }
-            indexOf[color] = static_cast<std::uint8_t>(best);
-        }
-        result.indices.push_back(indexOf[color]);
-    }
-    return result;
-}
-
 // `distinct` different random colours, each at least once, the rest of the pixels drawn with a
 // skew towards the first colours so that counts vary.
 Image32 PictureWithColors(int width, int height, int distinct, std::uint32_t seed) {
@@ -200,13 +124,17 @@ Image32 RunsPicture(int width, int height, int colors, int meanRun, std::uint32_
     return picture;
 }
 
-void CompareWithReference(const Image32& picture, const Bytes& stream, const Reference& expected) {
+void CompareWithReference(const Image32& picture, const Bytes& stream, const ReductionReference& expected) {
     for (int n = 0; n < 256; ++n) {
         QCOMPARE(PaletteAt(stream, n), expected.palette[static_cast<std::size_t>(n)]);
         QCOMPARE(stream[IndexedPaletteOffset + 4 * static_cast<std::size_t>(n) + 3], std::uint8_t{0});
     }
+    const auto width = static_cast<std::size_t>(picture.width());
+    const auto height = static_cast<std::size_t>(picture.height());
+    QCOMPARE(expected.indices.size(), width * height);
     for (std::size_t s = 0; s < expected.indices.size(); ++s) {
-        QCOMPARE(IndexAt(stream, picture.width(), s), expected.indices[s]);
+        const std::size_t rowFromTop = height - 1 - s / width;
+        QCOMPARE(IndexAt(stream, picture.width(), s), expected.indices[rowFromTop * width + s % width]);
     }
 }
 
@@ -507,7 +435,7 @@ void TestColorReduction::matchesPlainModel() {
         distinct > 0    ? PictureWithColors(width, height, distinct, static_cast<std::uint32_t>(distinct))
         : noiseBits > 0 ? NoisyPicture(width, height, noiseBits)
                         : RandomPicture(width, height, 5, levels);
-    const Reference expected = ReduceReference(picture);
+    const ReductionReference expected = ReduceReference(picture);
     QCOMPARE(expected.masks, masks);
     CompareWithReference(picture, BitmapToIndexedStream(picture), expected);
 }
@@ -632,7 +560,11 @@ void TestColorReduction::bisectedWideningMatchesWideningOneByOne() {
     auto plain = std::make_unique<ColorHistogram>();
     QVERIFY(!FillHistogram(*plain, picture));
     do {
-        plain->WidenMask();
+        ColorHistogram::Masks masks{plain->MaskRed, plain->MaskGreen, plain->MaskBlue};
+        masks.Widen();
+        plain->MaskRed = masks.Red;
+        plain->MaskGreen = masks.Green;
+        plain->MaskBlue = masks.Blue;
         plain->Reset();
     } while (!FillHistogram(*plain, picture));
 

@@ -122,8 +122,16 @@ RunOutcome PlainProcessImage(PipelineImages images, const OutlineSettings& setti
         }
     }
 
+    // Each small-picture pixel takes the smoothed pixel under its cell's centre.
     Image32 thumb = images.thumbImage;
-    thumb.stretchDraw(workImage);
+    for (int e = 0; e < thumb.height(); ++e) {
+        const int sourceY = (2 * e + 1) * height / (2 * thumb.height());
+        for (int d = 0; d < thumb.width(); ++d) {
+            const int sourceX = (2 * d + 1) * width / (2 * thumb.width());
+            thumb.setPixel(d, e, workImage.red(sourceX, sourceY), workImage.green(sourceX, sourceY),
+                           workImage.blue(sourceX, sourceY));
+        }
+    }
 
     if (!settings.MakeSmoothing) {
         workImage = plainCopy;

@@ -1,6 +1,8 @@
 #include "imaging/Image32.h"
+#include "imaging/QImageConversion.h"
 
 #include <QTest>
+#include <array>
 
 using namespace edgewise;
 
@@ -11,6 +13,7 @@ private slots:
     void newImageIsWhiteWithRowsBottomUp();
     void drawAtOriginIgnoresEmptyImages();
     void stretchDrawShrinksByDroppingPixels();
+    void convertsFromQImageTopRowFirst();
 };
 
 void TestImage32::newImageIsWhiteWithRowsBottomUp() {
@@ -54,6 +57,23 @@ void TestImage32::stretchDrawShrinksByDroppingPixels() {
     QCOMPARE(image.green(1, 1), 2);
     QCOMPARE(image.red(1, 0), 2);
     QCOMPARE(image.green(0, 1), 2);
+}
+
+// Any QImage format comes in by its colours, top row first, alpha dropped; and goes back unchanged.
+void TestImage32::convertsFromQImageTopRowFirst() {
+    QImage picture(3, 2, QImage::Format_ARGB32);
+    picture.fill(qRgba(1, 2, 3, 255));
+    picture.setPixel(2, 0, qRgba(200, 100, 50, 255));
+    picture.setPixel(0, 1, qRgba(7, 8, 9, 40));
+    const Image32 image = ToImage32(picture);
+    QCOMPARE(image.width(), 3);
+    QCOMPARE(image.height(), 2);
+    QCOMPARE((std::array{image.red(2, 0), image.green(2, 0), image.blue(2, 0)}),
+             (std::array<std::uint8_t, 3>{200, 100, 50}));
+    QCOMPARE((std::array{image.red(0, 1), image.green(0, 1), image.blue(0, 1)}),
+             (std::array<std::uint8_t, 3>{7, 8, 9}));
+    QCOMPARE(image.red(1, 1), 1);
+    QVERIFY(ToImage32(ToQImage(image)) == image);
 }
 
 QTEST_GUILESS_MAIN(TestImage32)

@@ -1,5 +1,6 @@
 #include "PlainPipeline.h"
 #include "imaging/OutlinePasses.h"
+#include "imaging/SmallPicture.h"
 #include "imaging/WorkingImages.h"
 
 #include <QTest>
@@ -50,9 +51,9 @@ class TestOutlinePasses : public QObject {
     Q_OBJECT
 
 private slots:
-    // The planes carry the colour bytes both ways, and the small picture taken from them is the
-    // stretch of the whole picture; the unused byte is never touched.
-    void planesRoundTripAndStretch() {
+    // The planes carry the colour bytes both ways, and the small picture taken from them samples
+    // each cell's centre; the unused byte is never touched.
+    void planesRoundTripAndSmallPicture() {
         std::mt19937 random(5);
         Image32 picture = RandomPicture(random, 10);
         for (std::size_t at = 3; at < picture.bytes().size(); at += 4) {
@@ -67,11 +68,24 @@ private slots:
         WritePlanes(planes, back);
         QVERIFY(back == picture);
 
-        Image32 expected(ThumbWidth, ThumbHeight);
-        expected.stretchDraw(picture);
+        // Column d takes (2d + 1) * 355 / 144, row e takes (2e + 1) * 265 / 102.
+        const std::vector<std::pair<int, int>> columns{{0, 2}, {1, 7}, {35, 175}, {70, 347}, {71, 352}};
+        const std::vector<std::pair<int, int>> rows{{0, 2}, {1, 7}, {25, 132}, {49, 257}, {50, 262}};
+        for (const auto& [d, x] : columns) {
+            QCOMPARE(CellCentre(d, PictureWidth, ThumbWidth), x);
+        }
+        for (const auto& [e, y] : rows) {
+            QCOMPARE(CellCentre(e, PictureHeight, ThumbHeight), y);
+        }
         Image32 thumb(ThumbWidth, ThumbHeight);
-        StretchPlanes(planes, thumb);
-        QVERIFY(thumb == expected);
+        SampleSmallPicture(planes, thumb);
+        for (const auto& [e, y] : rows) {
+            for (const auto& [d, x] : columns) {
+                QCOMPARE(thumb.red(d, e), picture.red(x, y));
+                QCOMPARE(thumb.green(d, e), picture.green(x, y));
+                QCOMPARE(thumb.blue(d, e), picture.blue(x, y));
+            }
+        }
     }
 
     void posterisationTableFollowsTheLevelLoop_data() {

@@ -201,17 +201,25 @@ private slots:
     void thumbComesFromTheSmoothedPicture() {
         PipelineRun run; // white picture, smoothing off
         run.images.ThumbImage.fill(1, 2, 3);
+        // A black pixel under the centre of cell (0, 0): smoothing spreads it to its neighbours.
+        run.images.SourceImage.setPixel(2, 2, 0, 0, 0);
         run.run();
-        QCOMPARE(BlackPixels(run.images.ResultImage), PointSet{}); // computed from the unsmoothed picture
         const Image32& thumb = run.images.ThumbImage;
-        // Thumb pixel (x, y) shows smoothed pixel (x * 355 / 72, y * 265 / 51): a corner, an edge, inside.
-        QCOMPARE(thumb.red(0, 0), 113);
-        QCOMPARE(thumb.green(0, 0), 113);
-        QCOMPARE(thumb.blue(0, 0), 113);
-        QCOMPARE(thumb.red(0, 1), 170);
-        QCOMPARE(thumb.red(1, 0), 170);
-        QCOMPARE(thumb.red(1, 1), 255);
-        QCOMPARE(thumb.red(71, 50), 255); // source (350, 259) is inside
+        QCOMPARE(thumb.red(0, 0), 226); // 8 x 255 / 9, although the unsmoothed pixel is black
+        QCOMPARE(thumb.blue(0, 0), 226);
+        QCOMPARE(thumb.red(1, 0), 255);
+    }
+
+    // The smoothing darkens the picture's edge; the small picture samples cell centres, so a
+    // uniform picture gives a uniform small picture, without a darker first row or column.
+    void uniformPictureGivesUniformThumb() {
+        PipelineRun run;
+        run.settings.MakeSmoothing = true;
+        run.images.SourceImage.fill(90, 140, 200);
+        run.run();
+        Image32 expected(ThumbWidth, ThumbHeight);
+        expected.fill(90, 140, 200);
+        QVERIFY(run.images.ThumbImage == expected);
     }
 
     void sharedImagesChangeOnlyAtCompletion() {

@@ -192,6 +192,7 @@ private slots:
         QCOMPARE(real.resultReady, plain.resultReady);
         QVERIFY(real.images.ResultImage == plain.images.ResultImage);
         QVERIFY(real.images.ThumbImage == plain.images.ThumbImage);
+        QCOMPARE(real.log.size(), plain.log.size());
         for (std::size_t i = 0; i < real.log.size(); ++i) {
             QCOMPARE(real.log[i].call, plain.log[i].call);
             QCOMPARE(real.log[i].progress, plain.log[i].progress);

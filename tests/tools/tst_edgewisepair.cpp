@@ -58,6 +58,7 @@ Image32 DrawFixture() {
 struct ToolRun {
     int exitCode = -1;
     QString standardError;
+    QString standardOutput;
 };
 
 ToolRun RunTool(const QStringList& arguments) {
@@ -68,7 +69,8 @@ ToolRun RunTool(const QStringList& arguments) {
         process.waitForFinished();
     }
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardError())};
+            QString::fromUtf8(process.readAllStandardError()),
+            QString::fromUtf8(process.readAllStandardOutput())};
 }
 
 QString Q(const fs::path& path) {
@@ -190,6 +192,49 @@ private slots:
                  (std::set<std::string>{"l_img003.gif", "s_img003.gif", "source.bmp"}));
     }
 
+    // --add checks the game folder, takes the next number and writes the same pair as "Add to Dabbly!";
+    // a folder that is not a complete game is refused with the program's message.
+    void addsToTheGameAsTheProgramDoes() {
+        const fs::path game = Root() / "game-add";
+        for (const char* name :
+             {"dabbly!.html", "filler.class", "dib.class", "tstack.class", "images/main.gif"}) {
+            fs::create_directories((game / name).parent_path());
+            std::ofstream(game / name) << "placeholder";
+        }
+        for (std::int32_t number = 0; number < 3; ++number) {
+            std::ofstream(OutlinePicturePath(game, number)) << "placeholder";
+            std::ofstream(SmallPicturePath(game, number)) << "placeholder";
+        }
+        const fs::path reference = Root() / "game-add-reference";
+        WorkingImages images;
+        AddLikeTheProgram(picture_, Defaults(), reference, 3, images);
+
+        for (const char* number : {"3", "4"}) {
+            const ToolRun run = RunTool({Q(picture_), "--add", Q(game)});
+            QCOMPARE(run.standardError, QString());
+            QCOMPARE(run.exitCode, 0);
+            QCOMPARE(run.standardOutput, QString(number) + "\n");
+        }
+        for (const std::int32_t number : {3, 4}) {
+            QVERIFY(ReadBytes(OutlinePicturePath(game, number)) ==
+                    ReadBytes(OutlinePicturePath(reference, 3)));
+            QVERIFY(ReadBytes(SmallPicturePath(game, number)) == ReadBytes(SmallPicturePath(reference, 3)));
+        }
+        QCOMPARE(CheckGameFiles(game).PictureCount, 5);
+
+        fs::remove(game / "images" / "main.gif");
+        const std::set<std::string> before = FolderListing(game);
+        const ToolRun refused = RunTool({Q(picture_), "--add", Q(game)});
+        QCOMPARE(refused.exitCode, 1);
+        QCOMPARE(refused.standardError,
+                 QString("Cannot find all Dabbly! files.\nQuorvel Edgewise will be aborted\n"));
+        QCOMPARE(FolderListing(game), before);
+
+        const ToolRun help = RunTool({"--help"});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY(help.standardOutput.contains("PICTURE.bmp --add GAME_FOLDER"));
+    }
+
     // Every failure: exit status 1, the message on standard error, and no file of the run left.
     // {picture}, {out} and {source} stand for the fixture, the output folder and a source-out path;
     // blocked names a file of the run that exists as a folder, so that putting it in place fails.
@@ -237,6 +282,9 @@ private slots:
                                               << "edgewise-pair: --scale needs a value\n";
         QTest::newRow("unknown option") << pair({"--size", "3"}, "0") << ""
                                         << "edgewise-pair: unknown option '--size'\n";
+        QTest::newRow("--add with an output folder")
+            << QStringList{"{picture}", "{out}", "--add", "{out}"} << ""
+            << "edgewise-pair: --add takes PICTURE.bmp alone, no OUTDIR, NUMBER or --source-out\n";
         QTest::newRow("number missing")
             << (withSource + QStringList{"{picture}", "{out}"}) << ""
             << "edgewise-pair: PICTURE.bmp, OUTDIR and NUMBER are needed, 2 given\n";

@@ -1,0 +1,148 @@
+// The POSIX side of the safe replacement and the folder lock.
+
+#include "FileSystem.h"
+#include "FolderLock.h"
+#include "SafeReplace.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace edgewise {
+
+namespace {
+
+int OpenFolder(const std::filesystem::path& folder) {
+    return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+} // namespace
+
+namespace files {
+
+Entry Inspect(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        return {};
+    }
+    Entry entry;
+    entry.Exists = true;
+    entry.RegularFile = S_ISREG(status.st_mode);
+    entry.Permissions = status.st_mode & 07777;
+    // No write bit at all marks a file read-only for everyone, root included (access() would let root
+    // write it); a file this user may not write counts as read-only as well.
+    entry.ReadOnly = entry.RegularFile && ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+                                           ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0);
+    entry.Device = static_cast<std::uint64_t>(status.st_dev);
+    entry.Node = static_cast<std::uint64_t>(status.st_ino);
+    return entry;
+}
+
+unsigned long ProcessNumber() {
+    return static_cast<unsigned long>(::getpid());
+}
+
+bool MoveReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+MoveOutcome MoveIfFree(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return MoveOutcome::Moved;
+    }
+    if (errno == EEXIST) {
+        return MoveOutcome::NameTaken;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return MoveOutcome::Failed;
+    }
+    // A file system without the no-replace rename: a second link is created exclusively as well.
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        return errno == EEXIST ? MoveOutcome::NameTaken : MoveOutcome::Failed;
+    }
+    ::unlink(from.c_str());
+    return MoveOutcome::Moved;
+}
+
+void SetPermissions(const std::filesystem::path& path, unsigned permissions) {
+    ::chmod(path.c_str(), static_cast<mode_t>(permissions));
+}
+
+void RemoveName(const std::filesystem::path& path) {
+    ::unlink(path.c_str());
+}
+
+void SyncFolderEntries(const std::filesystem::path& folder) {
+    const int descriptor = OpenFolder(folder);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+}
+
+} // namespace files
+
+PosixFileSink::~PosixFileSink() {
+    if (descriptor_ >= 0) {
+        ::close(descriptor_);
+    }
+}
+
+bool PosixFileSink::Create(const std::filesystem::path& path) {
+    descriptor_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    return descriptor_ >= 0;
+}
+
+bool PosixFileSink::Write(std::span<const std::uint8_t> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        bytes = bytes.subspan(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+bool PosixFileSink::Close() {
+    const bool synced = ::fsync(descriptor_) == 0;
+    const bool closed = ::close(descriptor_) == 0;
+    descriptor_ = -1;
+    return synced && closed;
+}
+
+struct FolderLock::Held {
+    int descriptor = -1;
+    ~Held() {
+        if (descriptor >= 0) {
+            ::close(descriptor); // also gives the lock up
+        }
+    }
+};
+
+std::optional<FolderLock> FolderLock::Acquire(const std::filesystem::path& folder) {
+    auto held = std::make_unique<Held>();
+    held->descriptor = OpenFolder(folder);
+    if (held->descriptor < 0) {
+        return std::nullopt;
+    }
+    while (::flock(held->descriptor, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            return std::nullopt;
+        }
+    }
+    return FolderLock(std::move(held));
+}
+
+FolderLock::FolderLock(std::unique_ptr<Held> held) : held_(std::move(held)) {}
+FolderLock::FolderLock(FolderLock&&) noexcept = default;
+FolderLock& FolderLock::operator=(FolderLock&&) noexcept = default;
+FolderLock::~FolderLock() = default;
+
+} // namespace edgewise

@@ -1,0 +1,25 @@
+#include "Placement.h"
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace edgewise {
+
+void CutPlacement(PictureSource& picture, Image32& page) {
+    const int columns = std::min(page.width(), picture.width());
+    std::vector<int> rows(static_cast<std::size_t>(std::max(0, std::min(page.height(), picture.height()))));
+    if (columns <= 0 || rows.empty()) {
+        return;
+    }
+    std::iota(rows.begin(), rows.end(), 0);
+    picture.readRows(rows, [&](int y, int x, std::span<const std::uint32_t> pixels) {
+        for (int i = 0; i < static_cast<int>(pixels.size()) && x + i < columns; ++i) {
+            const std::uint32_t pixel = pixels[static_cast<std::size_t>(i)];
+            page.setPixel(x + i, y, static_cast<std::uint8_t>(pixel >> 16),
+                          static_cast<std::uint8_t>(pixel >> 8), static_cast<std::uint8_t>(pixel));
+        }
+    });
+}
+
+} // namespace edgewise
