@@ -2,7 +2,9 @@
 
 #include "GaugeBar.h"
 #include "OutLayout.h"
+#include "PageWarning.h"
 #include "game/GameFolder.h"
+#include "game/PlayerPage.h"
 #include "imaging/Pipeline.h"
 #include "imaging/SourceLoading.h"
 #include "settings/SettingsStore.h"
@@ -12,27 +14,55 @@
 #include "ui/ErrorGuard.h"
 #include "ui/Help.h"
 #include "ui/Options.h"
+#include "ui/PagePrinting.h"
 #include "ui/ResImage.h"
 #include "ui/SrcImage.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStatusBar>
+#include <QUrl>
 #include <QWindow>
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 
 namespace edgewise {
 
 namespace {
+
+QString PictureFilter() {
+    return QCoreApplication::translate("TOutForm",
+                                       "Pictures (*.bmp *.png *.jpg *.jpeg *.gif *.webp *.tif *.tiff)") +
+           QStringLiteral(";;") + QCoreApplication::translate("TOutForm", "All files (*)");
+}
+
+// Said in the status bar after Cut loaded a picture larger than the page; empty otherwise.
+QString CutNotice(PictureSize size, std::int32_t loading) {
+    if (loading != 0 || (size.width <= PictureWidth && size.height <= PictureHeight)) {
+        return {};
+    }
+    const int kept = CutKeptPercent(size, PictureWidth, PictureHeight);
+    return QCoreApplication::translate(
+               "TOutForm", "Cut keeps %1 % of this %2 × %3 picture; Fit or Fill under Options keep "
+                           "all of it")
+        .arg(kept == 0 ? QCoreApplication::translate("TOutForm", "under 1") : QString::number(kept))
+        .arg(size.width)
+        .arg(size.height);
+}
 
 QString WithoutTrailingSeparator(QString folder) {
     while (folder.size() > 1 && (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))) {
@@ -121,6 +151,13 @@ void TOutForm::CreateMenus() {
     load1->setObjectName(QStringLiteral("Load1"));
     addtoDabbly1_ = file1->addAction(QStringLiteral("Add to Dabbly!"), this, &TOutForm::AddtoDabbly1Click);
     addtoDabbly1_->setObjectName(QStringLiteral("AddtoDabbly1"));
+    file1->addAction(tr("Play in Browser"), this, &TOutForm::PlayinBrowser1Click)
+        ->setObjectName(QStringLiteral("PlayinBrowser1"));
+    file1->addSeparator()->setObjectName(QStringLiteral("N3"));
+    print1_ = file1->addAction(tr("Print..."), QKeySequence::Print, this, &TOutForm::Print1Click);
+    print1_->setObjectName(QStringLiteral("Print1"));
+    exportPdf1_ = file1->addAction(tr("Export PDF..."), this, &TOutForm::ExportPdf1Click);
+    exportPdf1_->setObjectName(QStringLiteral("ExportPdf1"));
     file1->addSeparator()->setObjectName(QStringLiteral("N1"));
     QAction* exit1 = file1->addAction(QStringLiteral("Exit"), this, &TOutForm::Exit1Click);
     exit1->setObjectName(QStringLiteral("Exit1"));
@@ -198,6 +235,8 @@ void TOutForm::UpdateMainLayout() {
     gauge1_->setVisible(state_.Processing);
 
     addtoDabbly1_->setEnabled(state_.ResultReady);
+    print1_->setEnabled(state_.ResultReady || outlineMade_);
+    exportPdf1_->setEnabled(state_.ResultReady || outlineMade_);
     if (state_.ResultPopupLive && resForm_ != nullptr) {
         resForm_->AddtoDabbly1()->setEnabled(state_.ResultReady);
     }
@@ -322,7 +361,9 @@ void TOutForm::RunPipeline() {
             ProcessImage({images.SourceImage, images.ResultImage, images.ThumbImage, state_.ResultReady},
                          state_.Settings, hooks);
         if (outcome == RunOutcome::Completed) {
+            outlineMade_ = true;
             resForm_->RepaintPicture();
+            ShowPageWarning();
         }
     });
     --runDepth_;
@@ -336,21 +377,29 @@ void TOutForm::RunPipeline() {
     }
 }
 
+void TOutForm::ShowPageWarning() {
+    if (const std::optional<QString> warning = PageWarning(state_.Images.ResultImage)) {
+        statusBar()->showMessage(*warning);
+    } else if (auto* bar = findChild<QStatusBar*>()) {
+        bar->clearMessage(); // made by the first warning; a good page clears it
+    }
+}
+
 void TOutForm::Load1Click() {
     RunGuarded(interaction_, [this] {
+        // No default suffix or initial name: either would narrow the list to one format.
         const OpenFileRequest request{
-            QStringLiteral("Open File"), QStringLiteral("Windows Bitmap (*.bmp)"),
-            QStringLiteral("bmp"),       state_.ProgramDir,
-            QStringLiteral("*.bmp"),
+            QStringLiteral("Open File"), PictureFilter(), QString(), state_.ProgramDir, QString(),
         };
         const std::optional<QString> file = interaction_.chooseOpenFile(request);
         if (!file) {
             return;
         }
-        LoadSourcePicture(ToPath(*file), state_.Settings.Loading, state_.Images.SourceImage,
-                          state_.SourceLoaded);
+        const PictureSize size = LoadSourcePicture(ToPath(*file), state_.Settings.Loading,
+                                                   state_.Images.SourceImage, state_.SourceLoaded);
         UpdateMainLayout();
         srcForm_->RepaintPicture();
+        statusBar()->showMessage(CutNotice(size, state_.Settings.Loading));
     });
 }
 
@@ -368,6 +417,46 @@ void TOutForm::AddtoDabbly1Click() {
     });
 }
 
+// Writes the colouring page with every pair of the game folder as it is now, then shows it.
+void TOutForm::PlayinBrowser1Click() {
+    RunGuarded(interaction_, [this] {
+        const QString page =
+            QString::fromStdU16String(WritePlayerPage(ToPath(state_.ProgramDir)).u16string());
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {
+            throw std::runtime_error(
+                tr("The colouring page was written, but no browser could be started to show it: %1")
+                    .arg(page)
+                    .toStdString());
+        }
+    });
+}
+
+void TOutForm::Print1Click() {
+    RunGuarded(interaction_, [this] {
+        QPrinter printer(QPrinter::HighResolution);
+        SetUpOutlinePrinter(printer);
+        QPrintDialog dialog(&printer, this);
+        if (interaction_.execDialog(dialog) == QDialog::Accepted) {
+            PrintOutline(printer, state_.Images.ResultImage);
+        }
+    });
+}
+
+void TOutForm::ExportPdf1Click() {
+    RunGuarded(interaction_, [this] {
+        QFileDialog dialog(this, tr("Export PDF"),
+                           QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                           tr("PDF files (*.pdf)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("pdf"));
+        dialog.selectFile(QStringLiteral("outline.pdf"));
+        if (interaction_.execDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return;
+        }
+        ExportOutlinePdf(dialog.selectedFiles().constFirst(), state_.Images.ResultImage, LocalePageSize());
+    });
+}
+
 void TOutForm::Exit1Click() {
     CloseProgram();
 }
@@ -378,7 +467,8 @@ void TOutForm::ExitButtonClick() {
 
 void TOutForm::Options1Click() {
     OpenModalDialog<TOptionsForm>(interaction_, state_.Settings, state_.DefaultSettings, state_.Topic,
-                                  state_.ProgramDir, interaction_, this);
+                                  state_.ProgramDir, interaction_, this,
+                                  state_.SourceLoaded ? &state_.Images.SourceImage : nullptr);
 }
 
 void TOutForm::Help2Click() {

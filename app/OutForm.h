@@ -42,6 +42,9 @@ public:
 public slots:
     void Load1Click();
     void AddtoDabbly1Click();
+    void PlayinBrowser1Click();
+    void Print1Click();
+    void ExportPdf1Click();
     void Button1Click();
     void Exit1Click();
     void ExitButtonClick();
@@ -66,6 +69,8 @@ private:
     void CreatePanel();
     void CreatePictureWindows();
     void RunPipeline();
+    // After a completed run: a page nearly blank or mostly black is named in the status bar.
+    void ShowPageWarning();
     void CloseProgram();
 
     OutState state_;
@@ -78,6 +83,8 @@ private:
     QPushButton* exitButton_ = nullptr;
     GaugeBar* gauge1_ = nullptr;
     QAction* addtoDabbly1_ = nullptr;
+    QAction* print1_ = nullptr;
+    QAction* exportPdf1_ = nullptr;
     TSrcForm* srcForm_ = nullptr;
     TResForm* resForm_ = nullptr;
 
@@ -86,6 +93,7 @@ private:
     bool framePlaced_ = false;   // placed once with the frame the window system gave it
     int runDepth_ = 0;           // > 0 while ProcessImage runs inside Button1Click
     bool closeDeferred_ = false; // a close asked for during a run; done when the run returns
+    bool outlineMade_ = false;   // ResultImage holds a completed run's outline (kept after adding it)
 };
 
 } // namespace edgewise

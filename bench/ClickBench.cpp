@@ -3,6 +3,7 @@
 // temporary game folder and settings store, and the test interaction answering every dialog.
 #include "app/OutForm.h"
 #include "bench/BenchPictures.h"
+#include "game/GameFolder.h"
 #include "imaging/Pipeline.h"
 #include "imaging/QImageConversion.h"
 #include "imaging/WorkingImages.h"
@@ -25,15 +26,8 @@ namespace {
 // The files the main window checks for at start-up; their content is never read.
 void StageGameFolder(const QString& folder) {
     QDir(folder).mkpath(QStringLiteral("images"));
-    QStringList names{QStringLiteral("dabbly!.html"), QStringLiteral("filler.class"),
-                      QStringLiteral("dib.class"), QStringLiteral("tstack.class"),
-                      QStringLiteral("images/main.gif")};
-    for (int n = 0; n < 3; ++n) {
-        names << QStringLiteral("images/l_img00%1.gif").arg(n)
-              << QStringLiteral("images/s_img00%1.gif").arg(n);
-    }
-    for (const QString& name : names) {
-        QFile file(folder + QLatin1Char('/') + name);
+    for (const std::string& name : RequiredGameFiles()) {
+        QFile file(folder + QLatin1Char('/') + QString::fromStdString(name));
         if (!file.open(QIODevice::WriteOnly)) {
             throw std::runtime_error("cannot stage the game folder");
         }

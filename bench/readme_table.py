@@ -30,6 +30,10 @@ DESCRIPTIONS = {
     "load_4000x3000_stretch": ("loading a 4000 × 3000 24-bit bitmap, stretched", "Qt decoding it whole"),
     "load_8000x8000_cut": ("loading an 8000 × 8000 24-bit bitmap, cut", "Qt decoding it whole"),
     "load_8000x8000_stretch": ("loading an 8000 × 8000 24-bit bitmap, stretched", "Qt decoding it whole"),
+    "load_jpeg_4000x3000_fit": ("loading a 4000 × 3000 JPEG, fit (decoded at 1/4, then averaged)",
+                                "Qt decoding it whole"),
+    "load_jpeg_4000x3000_fill": ("loading a 4000 × 3000 JPEG, fill (decoded at 1/4, then averaged)",
+                                 "Qt decoding it whole"),
 }
 
 GOALS = {name: goal for name, _ours, _peer, goal in report.ROWS}

@@ -32,12 +32,19 @@ ROWS = [
     ("add_picture", "add_picture/ours/real_time", None, ("us", 3000.0)),
     ("click", "click/ours/real_time", "click/process_image/real_time", ("us", 15000.0)),
     ("startup", "startup", None, ("us", 300000.0)),
+    ("tidy_areas", "page_tidy_areas/ours/min_patch:40", None, ("us", 2000.0)),
+    ("line_width_3", "page_line_width_3/ours", None, None),
+    ("seal_corners", "page_seal_corners/ours", None, None),
+    ("photo_preset", "page_photo_preset/ours", "process_image/ours", None),
+    ("preview_redraw", "page_preview_redraw/ours/real_time", None, ("us", 50000.0)),
     ("load_4000x3000_cut", "load_bmp/cut/w:4000/h:3000/real_time", "load_bmp/qt_whole/w:4000/h:3000/real_time", None),
     ("load_4000x3000_stretch", "load_bmp/stretch/w:4000/h:3000/real_time",
      "load_bmp/qt_whole/w:4000/h:3000/real_time", None),
     ("load_8000x8000_cut", "load_bmp/cut/w:8000/h:8000/real_time", "load_bmp/qt_whole/w:8000/h:8000/real_time", None),
     ("load_8000x8000_stretch", "load_bmp/stretch/w:8000/h:8000/real_time",
      "load_bmp/qt_whole/w:8000/h:8000/real_time", None),
+    ("load_jpeg_4000x3000_fit", "load_jpeg/fit/real_time", "load_jpeg/qt_whole/real_time", None),
+    ("load_jpeg_4000x3000_fill", "load_jpeg/fill/real_time", "load_jpeg/qt_whole/real_time", None),
 ]
 
 UNIT_TO_US = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}

@@ -1,9 +1,13 @@
-// The outline pipeline on fuzzed settings, a fuzzed picture region, a settings change in the middle
-// of the run and a stop, next to the plain step-by-step version: the same calls after every
+// Loading a fuzzed picture in every way (cut, stretch, fit, fill) next to a plain pixel-by-pixel
+// model of the page, then the outline pipeline on fuzzed settings, a fuzzed picture region, a settings change
+// in the middle of the run and a stop, next to the plain step-by-step version: the same calls after every
 // column, the same outcome (or the same error text) and the same pixels; a run that does not
 // complete leaves the shared images and the ready flag as they were.
 #include "FuzzInput.h"
+#include "PlainPlacement.h"
+#include "imaging/ImageSource.h"
 #include "imaging/Pipeline.h"
+#include "imaging/Placement.h"
 #include "imaging/PlainPipeline.h"
 #include "imaging/WorkingImages.h"
 #include "settings/OutlineSettings.h"
@@ -19,6 +23,7 @@
 
 using namespace edgewise;
 using edgewise::fuzz::FuzzInput;
+using edgewise::fuzz::PlainPlacement;
 using edgewise::fuzz::Require;
 
 namespace {
@@ -57,19 +62,37 @@ OutlineSettings FuzzedSettings(FuzzInput& in, OutlineSettings settings) {
 }
 
 // A uniform picture with one fuzzed region of up to 32 x 32 pixels somewhere on it.
-Image32 FuzzedPicture(FuzzInput& in) {
-    Image32 picture(PictureWidth, PictureHeight);
+Image32 FuzzedPicture(FuzzInput& in, int pictureWidth = PictureWidth, int pictureHeight = PictureHeight) {
+    Image32 picture(pictureWidth, pictureHeight);
     picture.fill(in.byte(), in.byte(), in.byte());
-    const int left = static_cast<int>(in.u16() % PictureWidth);
-    const int top = static_cast<int>(in.u16() % PictureHeight);
+    const int left = static_cast<int>(in.u16() % pictureWidth);
+    const int top = static_cast<int>(in.u16() % pictureHeight);
     const int width = 1 + static_cast<int>(in.below(32));
     const int height = 1 + static_cast<int>(in.below(32));
-    for (int y = top; y < std::min(top + height, PictureHeight); ++y) {
-        for (int x = left; x < std::min(left + width, PictureWidth); ++x) {
+    for (int y = top; y < std::min(top + height, pictureHeight); ++y) {
+        for (int x = left; x < std::min(left + width, pictureWidth); ++x) {
             picture.setPixel(x, y, in.byte(), in.byte(), in.byte());
         }
     }
     return picture;
+}
+
+// Half the inputs load a picture of a fuzzed size onto the fuzzed page in a fuzzed way of loading,
+// checked against the plain model; the page then goes through the pipeline.
+Image32 LoadedPage(FuzzInput& in, Image32 page) {
+    if (!in.flag()) {
+        return page;
+    }
+    constexpr std::array<std::int32_t, 5> Loadings = {0, 1, 2, 3, 7};
+    const std::int32_t loading = Loadings[in.below(Loadings.size())];
+    const int width = 1 + static_cast<int>(in.u16() % 720);
+    const int height = 1 + static_cast<int>(in.u16() % 540);
+    const Image32 picture = FuzzedPicture(in, width, height);
+    const Image32 expected = PlainPlacement(picture, loading, page);
+    ImageSource source(picture);
+    PlacementFor(loading)(source, page);
+    Require(page == expected, "loading put other pixels on the page than the plain model");
+    return page;
 }
 
 struct Scenario {
@@ -135,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     scenario.changed = FuzzedSettings(in, scenario.settings);
     const std::uint16_t stop = in.u16();
     scenario.stopAtPoll = stop % 8 == 0 ? 1 + stop / 8 % 1065 : 0;
-    scenario.source = FuzzedPicture(in);
+    scenario.source = LoadedPage(in, FuzzedPicture(in));
 
     const Outcome real = Run(scenario, &ProcessImage);
     const Outcome plain = Run(scenario, &plain::PlainProcessImage);

@@ -17,17 +17,6 @@ namespace {
 constexpr int PictureNumberWidth = 3;
 constexpr std::int32_t BuiltInPictures = 3;
 
-// The game's page, its class files, the built-in pictures and the title picture, in testing order.
-std::vector<std::string> RequiredGameFiles() {
-    std::vector<std::string> names{"dabbly!.html", "filler.class", "dib.class", "tstack.class"};
-    for (std::int32_t number = 0; number < BuiltInPictures; ++number) {
-        names.push_back("images/l_img" + ZeroPad(number, PictureNumberWidth) + ".gif");
-        names.push_back("images/s_img" + ZeroPad(number, PictureNumberWidth) + ".gif");
-    }
-    names.emplace_back("images/main.gif");
-    return names;
-}
-
 // Only an existing file counts; a directory of that name does not.
 bool GameFileExists(const std::filesystem::path& path) {
     std::error_code ignored;
@@ -37,15 +26,6 @@ bool GameFileExists(const std::filesystem::path& path) {
 bool PairExists(const std::filesystem::path& programDir, std::int32_t number) {
     return GameFileExists(OutlinePicturePath(programDir, number)) &&
            GameFileExists(SmallPicturePath(programDir, number));
-}
-
-// Complete pairs numbered from 0; the count stops at the first incomplete pair.
-std::int32_t CountPicturePairs(const std::filesystem::path& programDir) {
-    std::int32_t count = 0;
-    while (count < std::numeric_limits<std::int32_t>::max() && PairExists(programDir, count)) {
-        ++count;
-    }
-    return count;
 }
 
 constexpr const char* IntegerOverflowMessage = "Integer overflow";
@@ -94,6 +74,24 @@ bool PlacePair(const std::filesystem::path& programDir, std::int32_t number,
 }
 
 } // namespace
+
+std::vector<std::string> RequiredGameFiles() {
+    std::vector<std::string> names{"dabbly!.html", "filler.class", "dib.class", "tstack.class"};
+    for (std::int32_t number = 0; number < BuiltInPictures; ++number) {
+        names.push_back("images/l_img" + ZeroPad(number, PictureNumberWidth) + ".gif");
+        names.push_back("images/s_img" + ZeroPad(number, PictureNumberWidth) + ".gif");
+    }
+    names.emplace_back("images/main.gif");
+    return names;
+}
+
+std::int32_t CountPicturePairs(const std::filesystem::path& programDir) {
+    std::int32_t count = 0;
+    while (count < std::numeric_limits<std::int32_t>::max() && PairExists(programDir, count)) {
+        ++count;
+    }
+    return count;
+}
 
 std::string ZeroPad(std::int32_t number, int width) {
     std::string text = std::to_string(number);

@@ -28,8 +28,15 @@ struct GameFilesCheck {
     bool allPresent() const { return Missing.empty(); }
 };
 
+// Relative names (written with "/") of the files the game needs: its page, its class files, the
+// built-in pictures and the title picture, in testing order.
+std::vector<std::string> RequiredGameFiles();
+
 // Tests every required file in order (a directory does not count), then counts the picture pairs.
 GameFilesCheck CheckGameFiles(const std::filesystem::path& programDir);
+
+// Complete pairs numbered from 0; the count stops at the first incomplete pair.
+std::int32_t CountPicturePairs(const std::filesystem::path& programDir);
 
 // The full paths of pair number n.
 std::filesystem::path OutlinePicturePath(const std::filesystem::path& programDir, std::int32_t number);

@@ -1,11 +1,31 @@
 #include "DecoderChoice.h"
 #include "LoadingErrors.h"
+#include "QtPictureSource.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
 
 namespace edgewise {
 
-// Only Windows bitmaps are read, so anything else is refused as a bitmap would be.
-std::unique_ptr<PictureSource> OpenOtherPicture(const std::filesystem::path&) {
-    ThrowInvalidBitmap();
+namespace {
+
+bool NamedAsBitmap(const std::filesystem::path& file) {
+    std::string extension = file.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".bmp" || extension == ".dib";
+}
+
+} // namespace
+
+// A file named as a bitmap keeps the bitmap reader's verdict; every other format goes to Qt's
+// image readers, whose plugins are loaded only now, for the first such file.
+std::unique_ptr<PictureSource> OpenOtherPicture(const std::filesystem::path& file) {
+    if (NamedAsBitmap(file)) {
+        ThrowInvalidBitmap();
+    }
+    return std::make_unique<QtPictureSource>(file);
 }
 
 } // namespace edgewise

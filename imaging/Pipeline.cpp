@@ -1,6 +1,9 @@
 #include "Pipeline.h"
 
+#include "CornerSealing.h"
+#include "LineWidening.h"
 #include "OutlinePasses.h"
+#include "PatchMerging.h"
 #include "SmallPicture.h"
 
 #include <utility>
@@ -66,6 +69,8 @@ RunOutcome ProcessImage(PipelineImages images, const OutlineSettings& settings, 
         }
     }
 
+    MergeSmallPatches(workImage, settings.MinPatch);
+
     // Filter and threshold, with the filter settings as they stand for each column.
     OutlineFilter filter(source.height());
     for (int x = 0; x < width; ++x) {
@@ -73,6 +78,11 @@ RunOutcome ProcessImage(PipelineImages images, const OutlineSettings& settings, 
         if (AfterColumn(hooks, ColumnProgress(x, width, 66))) {
             return RunOutcome::Stopped;
         }
+    }
+
+    WidenLines(outlineImage, settings.LineWidth);
+    if (settings.SealCorners) {
+        SealCorners(outlineImage);
     }
 
     // Completion: nothing below can throw, so the pair changes as one.

@@ -2,8 +2,10 @@
 
 #include "OutlineSettings.h"
 
+#include <QString>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace edgewise {
 
@@ -15,14 +17,33 @@ struct LoadSettingsResult {
     std::optional<std::string> Error;
 };
 
+// One value as the store holds it: section, name and text.
+struct StoredValue {
+    QString Section;
+    QString Name;
+    QString Text;
+};
+
 // The per-user store: organisation "Quorvel", application "Edgewise", groups Main and Filter,
 // every value a string. Each operation opens the store at its start and releases it at its end.
+//
+// Main/Loading is kept as stored: 0 = cut, 1 = stretch, 2 = fit, 3 = fill, and any other number
+// places the picture as stretch does, as every stored value other than 0 always has. The later
+// passes' values must fit: Main/MinPatch 0 or more, Main/LineWidth 1 to 3, Main/Outline 0 or 1,
+// Main/CloseGaps 0 or more; Main/SealCorners is "Yes" or anything else for No. A stored value that
+// does not fit is reported and its field takes the built-in value. An absent value reads as the
+// built-in value, except MakeSmoothing, which then reads as on.
+
+// Every field as the store writes it, in a fixed order: Main (Loading, MakeSmoothing, Converting,
+// MinPatch, LineWidth, SealCorners, Outline, CloseGaps), then Filter ("11" ... "55", Scale, Offset).
+std::vector<StoredValue> StoredValues(const OutlineSettings& settings);
 
 // Sets FirstRun, writes the built-in values when the first-run marker says so, then reads every
 // value into outlineSettings. Never throws: every field is left with a usable value.
 LoadSettingsResult LoadSettings(const OutlineSettings& defaultSettings, OutlineSettings& outlineSettings);
 
-// Writes every field (not the marker). Throws std::runtime_error with the store's reason.
+// Writes every field (not the marker). Throws std::runtime_error with the store's reason; the store
+// is then left as it was.
 void SaveSettings(const OutlineSettings& outlineSettings);
 
 // Sets the first-run marker back, so that the next start is again a first run. Throws like SaveSettings.

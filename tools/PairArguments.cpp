@@ -1,11 +1,17 @@
 #include "PairArguments.h"
 
-#include <charconv>
+#include "imaging/Presets.h"
+#include "imaging/WorkingImages.h"
+#include "settings/IntegerText.h"
+
 #include <vector>
 
 namespace edgewise {
 
 namespace {
+
+// A patch can be no larger than the page.
+constexpr std::int32_t PictureLimit = PictureWidth * PictureHeight;
 
 std::string Quoted(std::string_view text) {
     return "'" + std::string(text) + "'";
@@ -27,6 +33,33 @@ bool RequireYesNo(std::string_view what, std::string_view text) {
         return false;
     }
     throw UsageError(std::string(what) + ": " + Quoted(text) + " is neither yes nor no");
+}
+
+std::int32_t RequireInRange(std::string_view what, std::string_view text, std::int32_t low,
+                            std::int32_t high) {
+    const std::int32_t value = RequireInt32(what, text);
+    if (value < low || value > high) {
+        throw UsageError(std::string(what) + ": " + Quoted(text) + " is not from " + std::to_string(low) +
+                         " to " + std::to_string(high));
+    }
+    return value;
+}
+
+// The preset named on the command line, wherever it stands, so that other options override it.
+std::optional<Preset> RequestedPreset(std::span<const std::string_view> arguments) {
+    std::optional<Preset> preset;
+    for (std::size_t at = 0; at + 1 < arguments.size(); ++at) {
+        if (arguments[at] == "--") {
+            break;
+        }
+        if (arguments[at] == "--preset") {
+            preset = PresetNamed(arguments[at + 1]);
+            if (!preset) {
+                throw UsageError("--preset: " + Quoted(arguments[at + 1]) + " is neither drawing nor photo");
+            }
+        }
+    }
+    return preset;
 }
 
 // 25 weights separated by commas, in the stored order: Filter[1][1], Filter[1][2], ... Filter[5][5].
@@ -52,18 +85,15 @@ void ParseFilter(std::string_view text, OutlineSettings& settings) {
 } // namespace
 
 std::optional<std::int32_t> ParseInt32(std::string_view text) {
-    std::int32_t value = 0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value, 10);
-    if (text.empty() || error != std::errc{} || stop != end) {
-        return std::nullopt;
-    }
-    return value;
+    return ParseInteger(text);
 }
 
 PairRequest ParsePairArguments(std::span<const std::string_view> arguments) {
     PairRequest request;
     InitDefaultSettings(request.Settings);
+    if (const std::optional<Preset> preset = RequestedPreset(arguments)) {
+        request.Settings = PresetSettings(*preset);
+    }
     std::vector<std::string_view> positional;
     bool optionsEnded = false;
 
@@ -98,6 +128,14 @@ PairRequest ParsePairArguments(std::span<const std::string_view> arguments) {
             settings.Scale = RequireInt32(argument, value);
         } else if (argument == "--offset") {
             settings.Offset = RequireInt32(argument, value);
+        } else if (argument == "--min-patch") {
+            settings.MinPatch = RequireInRange(argument, value, 0, PictureLimit);
+        } else if (argument == "--line-width") {
+            settings.LineWidth = RequireInRange(argument, value, 1, 3);
+        } else if (argument == "--seal-corners") {
+            settings.SealCorners = RequireYesNo(argument, value);
+        } else if (argument == "--preset") {
+            // taken before the other options
         } else if (argument == "--add") {
             request.AddTo = std::filesystem::path(value);
         } else if (argument == "--source-out") {
@@ -109,13 +147,13 @@ PairRequest ParsePairArguments(std::span<const std::string_view> arguments) {
 
     if (request.AddTo) {
         if (positional.size() != 1 || request.SourceOut) {
-            throw UsageError("--add takes PICTURE.bmp alone, no OUTDIR, NUMBER or --source-out");
+            throw UsageError("--add takes PICTURE alone, no OUTDIR, NUMBER or --source-out");
         }
         request.Picture = std::filesystem::path(positional[0]);
         return request;
     }
     if (positional.size() != 3) {
-        throw UsageError("PICTURE.bmp, OUTDIR and NUMBER are needed, " + std::to_string(positional.size()) +
+        throw UsageError("PICTURE, OUTDIR and NUMBER are needed, " + std::to_string(positional.size()) +
                          " given");
     }
     request.Picture = std::filesystem::path(positional[0]);

@@ -15,10 +15,14 @@ namespace edgewise {
 inline constexpr const char* PairUsage =
     "usage: edgewise-pair [--loading N] [--smoothing yes|no] [--converting N]\n"
     "                     [--filter W,W,... (25 weights: 11,12,...,15,21,...,55)]\n"
-    "                     [--scale N] [--offset N] [--source-out FILE.bmp]\n"
-    "                     PICTURE.bmp OUTDIR NUMBER\n"
-    "       edgewise-pair [settings as above] PICTURE.bmp --add GAME_FOLDER\n"
-    "                     adds the pair to the game as \"Add to Dabbly!\" does and prints its number\n";
+    "                     [--scale N] [--offset N] [--min-patch N] [--line-width 1|2|3]\n"
+    "                     [--seal-corners yes|no] [--preset drawing|photo] [--source-out FILE.bmp]\n"
+    "                     PICTURE OUTDIR NUMBER\n"
+    "       edgewise-pair [settings as above] PICTURE --add GAME_FOLDER\n"
+    "                     adds the pair to the game as \"Add to Dabbly!\" does and prints its number\n"
+    "--loading: 0 cut (built in), 1 stretch, 2 fit, 3 fill. PICTURE: .bmp, .png, .jpg, .gif,\n"
+    ".webp, .tif or any other format Qt's image readers know.\n"
+    "--preset fills every setting first, wherever it stands; the other options then change one each.\n";
 
 // A command line that cannot be used; the message says why.
 class UsageError : public std::runtime_error {
@@ -27,17 +31,18 @@ public:
 };
 
 // What one run of edgewise-pair is asked to do.
+// --preset fills every setting first, wherever it stands; the other options then change single values.
 struct PairRequest {
-    OutlineSettings Settings;                       // the built-in values, then the options given
-    std::filesystem::path Picture;                  // the .bmp to load
-    std::filesystem::path OutDir;                   // where l_imgNNN.gif and s_imgNNN.gif go
-    std::int32_t Number = 0;                        // the pair's number, 0 or more
+    OutlineSettings Settings;      // the built-in values or the preset, then the options given
+    std::filesystem::path Picture; // the .bmp to load
+    std::filesystem::path OutDir;  // where l_imgNNN.gif and s_imgNNN.gif go
+    std::int32_t Number = 0;       // the pair's number, 0 or more
     std::optional<std::filesystem::path> SourceOut; // the loaded source picture, as a 24-bit BMP
     std::optional<std::filesystem::path> AddTo;     // --add: the game folder to add the pair to
     bool HelpOnly = false;                          // --help: print the usage and do nothing else
 };
 
-// The whole text must be a decimal 32-bit signed integer: an optional "-" and digits, nothing else.
+// A whole number as the stored settings read it (ParseInteger): an optional sign and decimal digits.
 std::optional<std::int32_t> ParseInt32(std::string_view text);
 
 // Parses the arguments after the program name. Throws UsageError.

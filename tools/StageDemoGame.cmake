@@ -6,6 +6,7 @@
 #   WORK_DIR       a folder for the drawn pictures
 #   GAME_DIR       the game folder to stage
 #   EDGEWISE_EXE   optional: the program, copied into the game folder
+#   EDGEWISE_PLAY  optional: the edgewise-play tool, which writes the colouring page play.html
 cmake_minimum_required(VERSION 3.25)
 
 foreach(required DEMO_DIR DRAW_SAMPLES EDGEWISE_PAIR WORK_DIR GAME_DIR)
@@ -40,4 +41,9 @@ endif()
 if(DEFINED EDGEWISE_EXE AND NOT EDGEWISE_EXE STREQUAL "")
     file(COPY "${EDGEWISE_EXE}" DESTINATION "${GAME_DIR}" FILE_PERMISSIONS
          OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+endif()
+
+# Last, so that the colouring page carries every pair of the staged folder.
+if(DEFINED EDGEWISE_PLAY AND NOT EDGEWISE_PLAY STREQUAL "")
+    execute_process(COMMAND "${EDGEWISE_PLAY}" "${GAME_DIR}" OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 endif()

@@ -1,6 +1,7 @@
-// Makes one picture pair of the game from a .bmp file with the program's own loading, pipeline and
-// GIF writer, so that demo pictures and test fixtures are exactly what "Add to Dabbly!" would write;
-// with --add it adds the pair to a game folder as "Add to Dabbly!" does.
+// Makes one picture pair of the game from a picture file (any format the program loads) with the
+// program's own loading, pipeline and GIF writer, so that demo pictures and test fixtures are
+// exactly what "Add to Dabbly!" would write; with --add it adds the pair to a game folder as
+// "Add to Dabbly!" does.
 
 #include "PairArguments.h"
 #include "PicturePair.h"

@@ -4,6 +4,8 @@
 #include "DialogOpening.h"
 #include "ErrorGuard.h"
 #include "Help.h"
+#include "PageOptions.h"
+#include "PagePreview.h"
 #include "RadioGroup.h"
 #include "SpinEdit.h"
 #include "settings/SettingsStore.h"
@@ -12,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <algorithm>
 
 namespace edgewise {
@@ -34,19 +37,28 @@ constexpr int GridRow(int n) {
 
 TOptionsForm::TOptionsForm(OutlineSettings& outlineSettings, const OutlineSettings& defaultSettings,
                            HelpTopic& helpTopic, const QString& programDir, Interaction& interaction,
-                           QWidget* parent)
+                           QWidget* parent, const Image32* previewPicture)
     : FixedDialog(parent), outlineSettings_(outlineSettings), defaultSettings_(defaultSettings),
       helpTopic_(helpTopic), programDir_(programDir), interaction_(interaction) {
     setWindowTitle(QStringLiteral("Quorvel Edgewise Options"));
     setFont(BoldDialogFont());
     CreateControls();
+    pageOptions_ = new PageOptions(previewPicture, this);
     FormCreate();
+    ConnectPreview();
+    pageOptions_->preview()->redraw([this] {
+        OutlineSettings edited = outlineSettings_;
+        ControlsToSettings(edited);
+        return edited;
+    }());
 }
 
 void TOptionsForm::CreateControls() {
-    radioGroup2_ = new RadioGroup(
-        QStringLiteral(" Loading Image "),
-        {QStringLiteral("Cut necessary size"), QStringLiteral("Stretch to necessary size")}, 1, this);
+    radioGroup2_ =
+        new RadioGroup(QStringLiteral(" Loading Image "),
+                       {QStringLiteral("Cut necessary size"), QStringLiteral("Stretch to necessary size"),
+                        tr("Fit to necessary size"), tr("Fill necessary size")},
+                       2, this);
     radioGroup2_->setObjectName(QStringLiteral("RadioGroup2"));
     radioGroup1_ = new RadioGroup(
         QStringLiteral(" Converting to low-colored palette "),
@@ -83,7 +95,10 @@ void TOptionsForm::CreateControls() {
 }
 
 void TOptionsForm::FormCreate() {
-    const QSize client = PlaceCentred({420, 450});
+    const QSize whole = PlaceCentred({420 + PageOptions::Width, 450});
+    // The designed controls keep their layout on the left; the page column stands to their right.
+    const QSize client(whole.width() - PageOptions::Width, whole.height());
+    pageOptions_->setGeometry(client.width(), 0, PageOptions::Width, whole.height());
     label1_->adjustSize();
     label2_->adjustSize();
 
@@ -123,7 +138,9 @@ void TOptionsForm::SettingsToControls(const OutlineSettings& settings) {
     // Computed in 64 bits: Converting may hold any stored value, and the group clamps the index.
     const long long converting = static_cast<long long>(settings.Converting) - 2;
     radioGroup1_->SetItemIndex(static_cast<int>(std::max(converting, -1LL)));
-    radioGroup2_->SetItemIndex(settings.Loading);
+    // Values above the last item stretch, as 1 does, so they show as "Stretch".
+    radioGroup2_->SetItemIndex(settings.Loading > radioGroup2_->ItemCount() - 1 ? 1 : settings.Loading);
+    pageOptions_->SettingsToControls(settings);
 }
 
 void TOptionsForm::ControlsToSettings(OutlineSettings& settings) const {
@@ -135,6 +152,29 @@ void TOptionsForm::ControlsToSettings(OutlineSettings& settings) const {
     settings.MakeSmoothing = checkBox1_->isChecked();
     settings.Converting = radioGroup1_->ItemIndex() + 2;
     settings.Loading = radioGroup2_->ItemIndex();
+    pageOptions_->ControlsToSettings(settings);
+}
+
+void TOptionsForm::ConnectPreview() {
+    for (SpinEdit* edit : spinEdits_) {
+        // The text, not the value: a half-typed number counts as 0 and shows at once.
+        connect(edit, &QSpinBox::textChanged, this, &TOptionsForm::SchedulePreview);
+    }
+    for (RadioGroup* group : {radioGroup1_, radioGroup2_}) {
+        for (int i = 0; i < group->ItemCount(); ++i) {
+            connect(group->Item(i), &QRadioButton::toggled, this, &TOptionsForm::SchedulePreview);
+        }
+    }
+    connect(checkBox1_, &QCheckBox::toggled, this, &TOptionsForm::SchedulePreview);
+    connect(pageOptions_, &PageOptions::edited, this, &TOptionsForm::SchedulePreview);
+    connect(pageOptions_, &PageOptions::presetChosen, this,
+            [this](const OutlineSettings& preset) { SettingsToControls(preset); });
+}
+
+void TOptionsForm::SchedulePreview() {
+    OutlineSettings edited = outlineSettings_;
+    ControlsToSettings(edited);
+    pageOptions_->preview()->schedule(edited);
 }
 
 void TOptionsForm::Button1Click() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DialogLayouts.h"
 #include "FixedDialog.h"
 #include "HelpTopic.h"
 #include "Interaction.h"
@@ -14,6 +15,8 @@ class QPushButton;
 
 namespace edgewise {
 
+class Image32;
+class PageOptions;
 class RadioGroup;
 class SpinEdit;
 
@@ -23,11 +26,11 @@ class TOptionsForm : public FixedDialog {
 public:
     TOptionsForm(OutlineSettings& outlineSettings, const OutlineSettings& defaultSettings,
                  HelpTopic& helpTopic, const QString& programDir, Interaction& interaction,
-                 QWidget* parent = nullptr);
+                 QWidget* parent = nullptr, const Image32* previewPicture = nullptr);
     bool isReady() const { return true; }
 
     // SpinEdit n (1..27) shows Filter[x][y] for n = 5 (y - 1) + x, then Scale (26) and Offset (27).
-    static constexpr int SpinEditCount = 27;
+    static constexpr int SpinEditCount = OptionsLayout::SpinEditCount;
 
 private slots:
     void Button1Click(); // "Ok"
@@ -41,6 +44,9 @@ private:
     void SettingsToControls(const OutlineSettings& settings);
     void ControlsToSettings(OutlineSettings& settings) const;
     SpinEdit* spinEdit(int n) const { return spinEdits_[n - 1]; }
+    // The preview follows every control: each change asks for a redraw with the values as edited.
+    void ConnectPreview();
+    void SchedulePreview();
 
     OutlineSettings& outlineSettings_;
     const OutlineSettings& defaultSettings_;
@@ -56,6 +62,7 @@ private:
     QLabel* label2_ = nullptr;
     QCheckBox* checkBox1_ = nullptr;
     std::array<QPushButton*, 4> buttons_{};
+    PageOptions* pageOptions_ = nullptr; // preset, preview and the page passes, right of the rest
 };
 
 } // namespace edgewise

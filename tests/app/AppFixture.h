@@ -2,6 +2,8 @@
 
 // A temporary game folder and a temporary settings store for tests that build the main window.
 
+#include "game/GameFolder.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -17,12 +19,11 @@
 namespace edgewise::test {
 
 // Every file the program requires in its folder; a placeholder byte is enough for the check.
-inline const QStringList& RequiredGameFileNames() {
-    static const QStringList names{
-        "dabbly!.html",        "filler.class",        "dib.class",           "tstack.class",
-        "images/l_img000.gif", "images/s_img000.gif", "images/l_img001.gif", "images/s_img001.gif",
-        "images/l_img002.gif", "images/s_img002.gif", "images/main.gif",
-    };
+inline QStringList RequiredGameFileNames() {
+    QStringList names;
+    for (const std::string& name : RequiredGameFiles()) {
+        names << QString::fromStdString(name);
+    }
     return names;
 }
 

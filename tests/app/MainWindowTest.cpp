@@ -4,17 +4,21 @@
 #include "app/OutLayout.h"
 #include "game/GameFolder.h"
 #include "imaging/Pipeline.h"
+#include "imaging/Presets.h"
 #include "imaging/SourceLoading.h"
 #include "settings/OutlineSettings.h"
 #include "tests/ui/TestInteraction.h"
 #include "ui/Agree.h"
 #include "ui/Options.h"
+#include "ui/PagePreview.h"
 #include "ui/PictureWindow.h"
 #include "ui/ResImage.h"
 #include "ui/SpinEdit.h"
 #include "ui/SrcImage.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMenu>
@@ -22,6 +26,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -92,6 +97,8 @@ private slots:
     void loadAsksForABitmapAndShowsIt_data();
     void loadAsksForABitmapAndShowsIt();
     void cancelledOrFailedLoadChangesNothing();
+    void cutSaysHowMuchOfALargePictureItKeeps_data();
+    void cutSaysHowMuchOfALargePictureItKeeps();
     void runShowsStopAndGaugeThenResult();
     void gaugePaintsEachPercentageAloneDuringARun();
     void stopKeepsTheEarlierResult_data();
@@ -100,6 +107,8 @@ private slots:
     void optionsConfirmedDuringARunApplyToItsRest();
     void addDuringARunAddsTheEarlierPair();
     void addDisablesBothItemsUntilTheNextRun();
+    void pageThatIsNoPageIsNamedInTheStatusBar();
+    void optionsPreviewLeavesTheProgramsStateAlone();
     void failedRunReturnsToPictureLoaded_data();
     void failedRunReturnsToPictureLoaded();
     void exitDuringARunEndsAfterIt_data();
@@ -276,7 +285,8 @@ void MainWindowTest::menusHaveTheirCaptions() {
         return list;
     };
     QCOMPARE(captions(form_->findChild<QMenu*>("File1")),
-             (QStringList{"Load1=Load", "AddtoDabbly1=Add to Dabbly!", "N1=-", "Exit1=Exit"}));
+             (QStringList{"Load1=Load", "AddtoDabbly1=Add to Dabbly!", "PlayinBrowser1=Play in Browser", "N3=-",
+                          "Print1=Print...", "ExportPdf1=Export PDF...", "N1=-", "Exit1=Exit"}));
     QCOMPARE(captions(form_->findChild<QMenu*>("Help1")),
              (QStringList{"Help2=Help", "N2=-", "About1=About"}));
 }
@@ -319,10 +329,11 @@ void MainWindowTest::loadAsksForABitmapAndShowsIt() {
     QCOMPARE(interaction_->openFileRequests.size(), std::size_t{1});
     const OpenFileRequest& request = interaction_->openFileRequests.front();
     QCOMPARE(request.title, QString("Open File"));
-    QCOMPARE(request.filter, QString("Windows Bitmap (*.bmp)"));
-    QCOMPARE(request.defaultSuffix, QString("bmp"));
+    QCOMPARE(request.filter,
+             QString("Pictures (*.bmp *.png *.jpg *.jpeg *.gif *.webp *.tif *.tiff);;All files (*)"));
+    QCOMPARE(request.defaultSuffix, QString());
     QCOMPARE(request.initialFolder, game_->path());
-    QCOMPARE(request.initialFileName, QString("*.bmp"));
+    QCOMPARE(request.initialFileName, QString());
 
     QVERIFY(interaction_->messages.isEmpty());
     QVERIFY(form_->state().SourceLoaded);
@@ -332,6 +343,27 @@ void MainWindowTest::loadAsksForABitmapAndShowsIt() {
     QCOMPARE(shown.pixelColor(30, 5), QColor(200, 30, 30).darker(200));
     QCOMPARE(shown.pixelColor(80, 45), QColor(250, 250, 40));
     QCOMPARE(shown.pixelColor(200, 200), QColor(Qt::white));
+}
+
+// Until the next load: a small picture, or a large one loaded in another mode, says nothing.
+void MainWindowTest::cutSaysHowMuchOfALargePictureItKeeps_data() {
+    QTest::addColumn<QByteArray>("loading");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("cut")
+        << QByteArray("0")
+        << "Cut keeps 7 % of this 1280 × 1024 picture; Fit or Fill under Options keep all of it";
+    QTest::newRow("fill") << QByteArray("3") << "";
+}
+
+void MainWindowTest::cutSaysHowMuchOfALargePictureItKeeps() {
+    QFETCH(QByteArray, loading);
+    QFETCH(QString, notice);
+    settings_->store({{"Main/Loading", loading.constData()}});
+    startProgram();
+    load(game_->writePicture("large.bmp", {1280, 1024}, QColor(20, 90, 160)));
+    QCOMPARE(form_->statusBar()->currentMessage(), notice);
+    load(game_->writePicture("small.bmp", {100, 80}, QColor(20, 90, 160)));
+    QCOMPARE(form_->statusBar()->currentMessage(), QString());
 }
 
 void MainWindowTest::cancelledOrFailedLoadChangesNothing() {
@@ -369,6 +401,41 @@ void MainWindowTest::runShowsStopAndGaugeThenResult() {
     QCOMPARE(form_->state().Images.ResultImage, expected.result);
     QCOMPARE(form_->state().Images.ThumbImage, expected.thumb);
     QCOMPARE(form_->resForm().view().grab().toImage(), ToQImage(expected.result));
+}
+
+// A nearly blank or mostly black page is named after its run, with what to try, and can still be
+// added; the next good page clears the words.
+void MainWindowTest::pageThatIsNoPageIsNamedInTheStatusBar() {
+    settings_->store({{"Main/MakeSmoothing", "No"}}); // smoothing would blur the stripes to one grey
+    startProgram();
+    const auto statusText = [this] {
+        auto* bar = form_->findChild<QStatusBar*>();
+        return bar ? bar->currentMessage() : QString();
+    };
+    const auto writePattern = [this](const QString& name, bool stripes) {
+        QImage picture(355, 265, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        for (int x = 0; stripes && x < picture.width(); ++x) {
+            for (int y = 0; x % 3 != 2 && y < picture.height(); ++y) {
+                picture.setPixel(x, y, qRgb(0, 0, 0)); // two black columns, one white: 2/3 black
+            }
+        }
+        const QString file = QDir(game_->path()).filePath(name);
+        picture.save(file, "BMP");
+        return file;
+    };
+    const QString advice = "try Middle or Light, Fit or Fill, or the Photo preset under Options.";
+
+    makeResult(writePattern("white.bmp", false));
+    QCOMPARE(statusText(), "This page is nearly blank (0.0 % black): " + advice);
+    checkIdle(true);
+
+    makeResult(game_->writePicture("a.bmp", {355, 265}, QColor(30, 120, 200)));
+    QCOMPARE(statusText(), QString());
+
+    makeResult(writePattern("stripes.bmp", true));
+    QCOMPARE(statusText(), "This page is mostly black (66.5 % black): " + advice);
+    checkIdle(true);
 }
 
 // Each new percentage is on the screen before the pipeline goes on, and painting it leaves the
@@ -460,6 +527,43 @@ void MainWindowTest::optionsConfirmedDuringARunApplyToItsRest() {
     QCOMPARE(interaction_->exceptions, QStringList{"Division by zero"});
     QVERIFY(!form_->state().ResultReady);
     checkIdle(false);
+}
+
+// The preview shows the loaded picture's page with the edited values, and touches none of the
+// working images, the flags or the gauge; Cancel keeps every setting.
+void MainWindowTest::optionsPreviewLeavesTheProgramsStateAlone() {
+    startProgram();
+    makeResult(game_->writePicture("a.bmp", {355, 265}, QColor(30, 120, 200)));
+    const OutState before = form_->state();
+    const int gaugeValue = gauge()->value();
+    std::optional<Image32> previewed;
+    interaction_->onExecDialog = [&](QDialog& dialog) {
+        dialog.findChild<SpinEdit*>("SpinEdit27")->setValue(250);
+        auto* presets = dialog.findChild<QComboBox*>("PresetChoice");
+        presets->setCurrentIndex(2);
+        emit presets->activated(2);
+        auto* preview = dialog.findChild<PagePreview*>();
+        preview->flush();
+        previewed = preview->page();
+        return TestInteraction::clickButton(dialog, "Cancel");
+    };
+    form_->findChild<QAction*>("Options1")->trigger();
+
+    Image32 expected(PictureWidth, PictureHeight);
+    Image32 thumb(ThumbWidth, ThumbHeight);
+    bool ready = false;
+    ProcessImage({before.Images.SourceImage, expected, thumb, ready}, PresetSettings(Preset::Photo), {});
+    QVERIFY(previewed == expected);
+    const OutState& after = form_->state();
+    QVERIFY(after.Images.SourceImage == before.Images.SourceImage);
+    QVERIFY(after.Images.ResultImage == before.Images.ResultImage);
+    QVERIFY(after.Images.ThumbImage == before.Images.ThumbImage);
+    QCOMPARE(after.ResultReady, true);
+    QCOMPARE(after.SourceLoaded, true);
+    QCOMPARE(after.Processing, false);
+    QCOMPARE(after.Settings, before.Settings);
+    QCOMPARE(gauge()->value(), gaugeValue);
+    checkIdle(true);
 }
 
 void MainWindowTest::addDuringARunAddsTheEarlierPair() {

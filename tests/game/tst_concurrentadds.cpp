@@ -23,18 +23,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::vector<std::string> RequiredNames{
-    "dabbly!.html",        "filler.class",        "dib.class",           "tstack.class",
-    "images/l_img000.gif", "images/s_img000.gif", "images/l_img001.gif", "images/s_img001.gif",
-    "images/l_img002.gif", "images/s_img002.gif", "images/main.gif"};
-
 std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 void MakeGameFolder(const fs::path& dir) {
-    for (const std::string& name : RequiredNames) {
+    for (const std::string& name : RequiredGameFiles()) {
         const fs::path path = GamePath(dir, name);
         fs::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << "placeholder";

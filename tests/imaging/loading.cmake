@@ -13,3 +13,9 @@ set_tests_properties(tst_bmpsuite PROPERTIES SKIP_REGULAR_EXPRESSION "SKIP +: Te
 edgewise_add_test(tst_bitmapstreaming SOURCES tst_bitmapstreaming.cpp QtBitmapReader.cpp QtBitmapReader.h BmpFixture.h
                   LIBS edgewise_imaging Qt6::Gui LABELS imaging)
 target_compile_definitions(tst_bitmapstreaming PRIVATE EDGEWISE_BMPSUITE_DIR="${EDGEWISE_BMPSUITE_DIR}")
+
+# Fit and Fill: the area-averaging scaler against its plain version, the placements, other formats.
+edgewise_add_test(tst_areascaling SOURCES tst_areascaling.cpp LIBS edgewise_imaging LABELS imaging)
+edgewise_add_test(tst_fitfill SOURCES tst_fitfill.cpp BmpFixture.h LIBS edgewise_imaging LABELS imaging)
+edgewise_add_test(tst_otherformats SOURCES tst_otherformats.cpp BmpFixture.h LIBS edgewise_imaging Qt6::Gui
+                  LABELS imaging)

@@ -4,3 +4,5 @@ edgewise_add_test(tst_outlinepasses SOURCES tst_outlinepasses.cpp PlainPipeline.
     LIBS edgewise_imaging LABELS imaging)
 edgewise_add_test(tst_plainpipeline SOURCES tst_plainpipeline.cpp PlainPipeline.cpp PlainPipeline.h PipelineFixture.h
     LIBS edgewise_imaging LABELS imaging)
+# The passes that make a page easier to colour: tidy areas, line width, corner seal, area figures.
+edgewise_add_test(tst_pagepasses SOURCES tst_pagepasses.cpp PipelineFixture.h LIBS edgewise_imaging LABELS imaging)

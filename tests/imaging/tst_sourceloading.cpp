@@ -70,7 +70,7 @@ void TestSourceLoading::putsPictureIntoSourceImage_data() {
     QTest::newRow("400x300 cut") << 0 << 0 << 400 << 300 << 0;
     QTest::newRow("100x50 stretched") << 0 << 0 << 100 << 50 << 1;
     QTest::newRow("400x300 stretched after 100x100") << 100 << 100 << 400 << 300 << 1;
-    QTest::newRow("Loading 2 stretches") << 0 << 0 << 100 << 50 << 2;
+    QTest::newRow("Loading 4 stretches") << 0 << 0 << 100 << 50 << 4;
     QTest::newRow("Loading -1 stretches") << 0 << 0 << 100 << 50 << -1;
 }
 

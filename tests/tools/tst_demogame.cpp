@@ -3,6 +3,7 @@
 
 #include "FileChecks.h"
 #include "game/GameFolder.h"
+#include "game/PlayerPage.h"
 #include "imaging/BitmapFile.h"
 #include "imaging/WorkingImages.h"
 
@@ -40,8 +41,8 @@ void Stage(const fs::path& work, const fs::path& game) {
     QProcess cmake;
     cmake.start(QStringLiteral(CMAKE_COMMAND_PATH),
                 {"-DDEMO_DIR=" DEMO_SOURCE_DIR, "-DDRAW_SAMPLES=" DRAW_SAMPLES_PATH,
-                 "-DEDGEWISE_PAIR=" EDGEWISE_PAIR_PATH, "-DWORK_DIR=" + Q(work), "-DGAME_DIR=" + Q(game),
-                 "-P", STAGE_SCRIPT_PATH});
+                 "-DEDGEWISE_PAIR=" EDGEWISE_PAIR_PATH, "-DEDGEWISE_PLAY=" EDGEWISE_PLAY_PATH,
+                 "-DWORK_DIR=" + Q(work), "-DGAME_DIR=" + Q(game), "-P", STAGE_SCRIPT_PATH});
     QVERIFY(cmake.waitForFinished(60000));
     QVERIFY2(cmake.exitStatus() == QProcess::NormalExit && cmake.exitCode() == 0,
              cmake.readAllStandardError().constData());
@@ -68,6 +69,7 @@ private slots:
             QCOMPARE(GifSize(SmallPicturePath(game, number)), QSize(ThumbWidth, ThumbHeight));
         }
         QCOMPARE(GifSize(GamePath(game, "images/main.gif")), QSize(PictureWidth, PictureHeight));
+        QCOMPARE(ReadBytes(game / PlayerPageName), MakePlayerPage(ReadPlayerPictures(game)));
 
         // The samples load with the program's own reader; the large one exceeds the picture size.
         const Image32 cartoon = ReadBitmapFile(game / "sample-cartoon.bmp");
@@ -78,7 +80,8 @@ private slots:
         QVERIFY(large.width() > PictureWidth && large.height() > PictureHeight);
     }
 
-    // Staging again gives the same bytes and leaves pictures added to the game in the meantime.
+    // Staging again gives the same bytes and leaves pictures added to the game in the meantime; the
+    // colouring page is written anew and carries them.
     void stagingAgainKeepsAddedPictures() {
         QTemporaryDir root;
         QVERIFY(root.isValid());
@@ -87,11 +90,16 @@ private slots:
         Stage(work, game);
         fs::copy_file(OutlinePicturePath(game, 0), OutlinePicturePath(game, 3));
         fs::copy_file(SmallPicturePath(game, 0), SmallPicturePath(game, 3));
-        const auto before = Contents(game);
+        auto before = Contents(game);
+        before.erase(PlayerPageName);
 
         fs::remove_all(work);
         Stage(work, game);
-        QVERIFY(Contents(game) == before);
+        auto after = Contents(game);
+        QCOMPARE(ReadPlayerPictures(game).size(), std::size_t{4});
+        QVERIFY(after[PlayerPageName] == MakePlayerPage(ReadPlayerPictures(game)));
+        after.erase(PlayerPageName);
+        QVERIFY(after == before);
         QCOMPARE(CheckGameFiles(game).PictureCount, 4);
     }
 

@@ -5,10 +5,12 @@
 #include "game/GameFolder.h"
 #include "imaging/BitmapFile.h"
 #include "imaging/Pipeline.h"
+#include "imaging/Presets.h"
 #include "imaging/SourceLoading.h"
 #include "imaging/WorkingImages.h"
 #include "tools/BitmapWriting.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -128,8 +130,9 @@ private slots:
         stretchedSmooth.Loading = 1;
         stretchedSmooth.MakeSmoothing = true;
         stretchedSmooth.Converting = 3;
+        // "+3" reads as the stored settings read it.
         QTest::newRow("stretch, smoothing, 3 levels")
-            << QStringList{"--loading", "1", "--smoothing", "yes", "--converting", "3"} << stretchedSmooth
+            << QStringList{"--loading", "1", "--smoothing", "yes", "--converting", "+3"} << stretchedSmooth
             << 7 << "007";
 
         // Weights in the stored order Filter[1][1], Filter[1][2], ...: uneven, summing to 0, so that
@@ -147,6 +150,21 @@ private slots:
             << QStringList{"--filter", weights.join(','), "--scale", "-2",          "--offset",
                            "255",      "--loading",       "2",       "--smoothing", "no"}
             << filtered << 1000 << "1000";
+
+        // The page passes switched off by hand are the built-in values: the same bytes.
+        QTest::newRow("page passes off")
+            << QStringList{"--min-patch", "0", "--line-width", "1", "--seal-corners", "no"} << Defaults() << 4
+            << "004";
+        // A preset fills every setting wherever it stands; the other options change single values.
+        OutlineSettings photo = PresetSettings(Preset::Photo);
+        photo.MinPatch = 25;
+        photo.LineWidth = 2;
+        photo.Loading = 0;
+        QTest::newRow("photo preset with overrides")
+            << QStringList{"--min-patch", "25", "--preset", "photo", "--line-width", "2", "--loading", "0"}
+            << photo << 5 << "005";
+        QTest::newRow("drawing preset")
+            << QStringList{"--preset", "drawing"} << PresetSettings(Preset::Drawing) << 6 << "006";
     }
 
     void writesTheProgramsPair() {
@@ -174,6 +192,15 @@ private slots:
         QVERIFY(ReadBytes(outDir / small) == ReadBytes(SmallPicturePath(programDir, number)));
     }
 
+    void helpListsEveryOption() {
+        const ToolRun run = RunTool({"--help"});
+        QCOMPARE(run.exitCode, 0);
+        for (const char* option : {"--min-patch N", "--line-width 1|2|3", "--seal-corners yes|no",
+                                   "--preset drawing|photo", "--loading N", "--source-out"}) {
+            QVERIFY2(run.standardOutput.contains(option), option);
+        }
+    }
+
     void writesTheLoadedSourcePicture() {
         const fs::path outDir = Root() / "out-source";
         fs::create_directories(outDir);
@@ -190,6 +217,38 @@ private slots:
         QVERIFY(ReadBitmapFile(sourceOut) == expected);
         QCOMPARE(FolderListing(outDir),
                  (std::set<std::string>{"l_img003.gif", "s_img003.gif", "source.bmp"}));
+    }
+
+    // The fixture as a PNG gives the files of the fixture as a bitmap, in every way of loading.
+    void pngGivesTheBitmapsPair_data() {
+        QTest::addColumn<QString>("loading");
+        for (const char* loading : {"0", "1", "2", "3"}) {
+            QTest::newRow(loading) << loading;
+        }
+    }
+
+    void pngGivesTheBitmapsPair() {
+        QFETCH(QString, loading);
+        const Image32 fixture = DrawFixture();
+        QImage image(fixture.width(), fixture.height(), QImage::Format_RGB32);
+        for (int y = 0; y < fixture.height(); ++y) {
+            for (int x = 0; x < fixture.width(); ++x) {
+                image.setPixel(x, y, qRgb(fixture.red(x, y), fixture.green(x, y), fixture.blue(x, y)));
+            }
+        }
+        const fs::path png = Root() / "fixture.png";
+        QVERIFY(image.save(Q(png), "png"));
+        const fs::path fromBmp = Root() / ("bmp-" + loading.toStdString());
+        const fs::path fromPng = Root() / ("png-" + loading.toStdString());
+        for (const auto& [picture, outDir] : {std::pair{picture_, fromBmp}, std::pair{png, fromPng}}) {
+            fs::create_directories(outDir);
+            const ToolRun run = RunTool({"--loading", loading, Q(picture), Q(outDir), "4"});
+            QCOMPARE(run.standardError, QString());
+            QCOMPARE(run.exitCode, 0);
+        }
+        for (const char* file : {"l_img004.gif", "s_img004.gif"}) {
+            QVERIFY(ReadBytes(fromPng / file) == ReadBytes(fromBmp / file));
+        }
     }
 
     // --add checks the game folder, takes the next number and writes the same pair as "Add to Dabbly!";
@@ -232,7 +291,7 @@ private slots:
 
         const ToolRun help = RunTool({"--help"});
         QCOMPARE(help.exitCode, 0);
-        QVERIFY(help.standardOutput.contains("PICTURE.bmp --add GAME_FOLDER"));
+        QVERIFY(help.standardOutput.contains("PICTURE --add GAME_FOLDER"));
     }
 
     // Every failure: exit status 1, the message on standard error, and no file of the run left.
@@ -251,6 +310,9 @@ private slots:
                                          << "Cannot open file {out}/none.bmp\n";
         QTest::newRow("not a bitmap") << (withSource + QStringList{"{out}/text.bmp", "{out}", "0"}) << ""
                                       << "Bitmap image is not valid\n";
+        QTest::newRow("not a picture, named .png")
+            << (withSource + QStringList{"{out}/text.png", "{out}", "0"}) << ""
+            << "Cannot read the picture {out}/text.png: Unsupported image format\n";
         QTest::newRow("missing output folder")
             << (withSource + QStringList{"{picture}", "{out}/none", "0"}) << ""
             << "Cannot create file {out}/none/l_img000.gif\n";
@@ -263,7 +325,7 @@ private slots:
         QTest::newRow("overflowing levels") << pair({"--converting", "8421505"}, "0") << ""
                                             << "Integer overflow\n";
 
-        for (const char* number : {"abc", "1x", "", "+3", " 5", "2147483648", "0x10"}) {
+        for (const char* number : {"abc", "1x", "", "+-3", " 5", "2147483648", "0x10"}) {
             QTest::addRow("number '%s'", number)
                 << pair({}, number) << ""
                 << "edgewise-pair: NUMBER: '" + QString(number) + "' is not a whole number in 32 bits\n";
@@ -274,6 +336,14 @@ private slots:
                                      << "edgewise-pair: --offset: '3.5' is not a whole number in 32 bits\n";
         QTest::newRow("bad smoothing") << pair({"--smoothing", "on"}, "0") << ""
                                        << "edgewise-pair: --smoothing: 'on' is neither yes nor no\n";
+        QTest::newRow("bad preset") << pair({"--preset", "sketch"}, "0") << ""
+                                    << "edgewise-pair: --preset: 'sketch' is neither drawing nor photo\n";
+        QTest::newRow("line width 4") << pair({"--line-width", "4"}, "0") << ""
+                                      << "edgewise-pair: --line-width: '4' is not from 1 to 3\n";
+        QTest::newRow("negative min patch") << pair({"--min-patch", "-1"}, "0") << ""
+                                            << "edgewise-pair: --min-patch: '-1' is not from 0 to 94075\n";
+        QTest::newRow("bad seal") << pair({"--seal-corners", "on"}, "0") << ""
+                                  << "edgewise-pair: --seal-corners: 'on' is neither yes nor no\n";
         QTest::newRow("24 weights") << pair({"--filter", QString("1,").repeated(23) + "1"}, "0") << ""
                                     << "edgewise-pair: --filter: 24 weights given, 25 needed\n";
         QTest::newRow("empty weight") << pair({"--filter", QString("1,").repeated(24) + ""}, "0") << ""
@@ -284,10 +354,10 @@ private slots:
                                         << "edgewise-pair: unknown option '--size'\n";
         QTest::newRow("--add with an output folder")
             << QStringList{"{picture}", "{out}", "--add", "{out}"} << ""
-            << "edgewise-pair: --add takes PICTURE.bmp alone, no OUTDIR, NUMBER or --source-out\n";
+            << "edgewise-pair: --add takes PICTURE alone, no OUTDIR, NUMBER or --source-out\n";
         QTest::newRow("number missing")
             << (withSource + QStringList{"{picture}", "{out}"}) << ""
-            << "edgewise-pair: PICTURE.bmp, OUTDIR and NUMBER are needed, 2 given\n";
+            << "edgewise-pair: PICTURE, OUTDIR and NUMBER are needed, 2 given\n";
     }
 
     void errorsWriteNothing() {
@@ -299,6 +369,7 @@ private slots:
         fs::remove_all(outDir);
         fs::create_directories(outDir);
         std::ofstream(outDir / "text.bmp") << "not a picture";
+        std::ofstream(outDir / "text.png") << "not a picture";
         if (!blocked.isEmpty()) {
             fs::create_directory(outDir / blocked.toStdString());
         }

@@ -3,6 +3,7 @@
 #include "ui/DialogLayouts.h"
 #include "ui/Help.h"
 #include "ui/Options.h"
+#include "ui/PageOptions.h"
 #include "ui/RadioGroup.h"
 #include "ui/SpinEdit.h"
 
@@ -117,11 +118,19 @@ void OptionsFormTest::formHasItsControlsAndLayout() {
     QCOMPARE(loading->title(), QStringLiteral(" Loading Image "));
     QCOMPARE(loading->Item(0)->text(), QStringLiteral("Cut necessary size"));
     QCOMPARE(loading->Item(1)->text(), QStringLiteral("Stretch to necessary size"));
+    QCOMPARE(loading->Item(2)->text(), QStringLiteral("Fit to necessary size"));
+    QCOMPARE(loading->Item(3)->text(), QStringLiteral("Fill necessary size"));
+    for (int i = 0; i < loading->ItemCount(); ++i) { // every caption whole inside the group
+        QVERIFY(loading->Item(i)->width() >= loading->Item(i)->sizeHint().width());
+        QVERIFY(loading->contentsRect().contains(loading->Item(i)->geometry()));
+    }
     QCOMPARE(converting->title(), QStringLiteral(" Converting to low-colored palette "));
     QCOMPARE(converting->ItemCount(), 3);
     QCOMPARE(converting->Item(2)->text(), QStringLiteral("Light"));
-    // One column of two items, and three columns side by side.
+    // Two columns of two items, and three columns side by side.
     QVERIFY(loading->Item(1)->geometry().top() > loading->Item(0)->geometry().top());
+    QCOMPARE(loading->Item(2)->geometry().top(), loading->Item(0)->geometry().top());
+    QVERIFY(loading->Item(2)->geometry().left() > loading->Item(0)->geometry().right());
     QCOMPARE(converting->Item(2)->geometry().top(), converting->Item(0)->geometry().top());
     QVERIFY(converting->Item(2)->geometry().left() > converting->Item(1)->geometry().left());
 
@@ -151,7 +160,7 @@ void OptionsFormTest::formHasItsControlsAndLayout() {
 
     // The controls stand where the layout puts them for this client size.
     OptionsLayoutInput input;
-    input.client = form->size();
+    input.client = {form->width() - PageOptions::Width, form->height()};
     input.label1 = label1->size();
     input.label2 = label2->size();
     input.checkBox = checkBox->size();
@@ -255,7 +264,9 @@ void OptionsFormTest::radioIndexesAreClamped_data() {
     // An index below -1 selects nothing, one beyond the last item the last item.
     QTest::newRow("in range") << 3 << 1 << 1 << 1 << 3 << 1;
     QTest::newRow("Converting 1, Loading -1") << 1 << -1 << -1 << -1 << 1 << -1;
-    QTest::newRow("Converting 5, Loading 2") << 5 << 2 << 2 << 1 << 4 << 1;
+    QTest::newRow("Converting 5, Loading 2") << 5 << 2 << 2 << 2 << 4 << 2;
+    QTest::newRow("Loading 3") << 3 << 3 << 1 << 3 << 3 << 3;
+    QTest::newRow("Loading 4 stretches") << 3 << 4 << 1 << 1 << 3 << 1;
     QTest::newRow("far below") << std::numeric_limits<int>::min() << -7 << -1 << -1 << 1 << -1;
     QTest::newRow("far above") << std::numeric_limits<int>::max() << std::numeric_limits<int>::max() << 2 << 1
                                << 4 << 1;

@@ -1,0 +1,59 @@
+#include "Presets.h"
+
+namespace edgewise {
+
+namespace {
+
+constexpr std::int32_t Fit = 2;
+constexpr std::int32_t Fill = 3;
+
+// Drawings: flat colours on white. The built-in kernel draws a line only on a channel's lowest level,
+// so with two or more levels a pastel colour (every channel 127 or more) meets the white without a
+// line and the page comes out blank or its outlines open. One level puts every channel under 255 on
+// it: every shape is closed against the white, at the cost of the lines between colours that have
+// no channel at 255. Small patches (anti-aliasing) merge away.
+OutlineSettings DrawingSettings() {
+    OutlineSettings settings;
+    InitDefaultSettings(settings);
+    settings.Loading = Fit;
+    settings.Converting = 1;
+    settings.MinPatch = 30;
+    settings.SealCorners = true;
+    return settings;
+}
+
+// Photos: smoothed, two levels, and a kernel that weighs the pixel against all 24 around it, so that
+// texture within a level draws no line; small patches merge so that a child can aim at every area.
+OutlineSettings PhotoSettings() {
+    OutlineSettings settings;
+    InitDefaultSettings(settings);
+    settings.Loading = Fill;
+    settings.MakeSmoothing = true;
+    settings.Converting = 2;
+    settings.Filter.fill(-1);
+    settings.filter(3, 3) = 24;
+    settings.Scale = 1;
+    settings.Offset = 636;
+    settings.MinPatch = 40;
+    settings.LineWidth = 1;
+    settings.SealCorners = true;
+    return settings;
+}
+
+} // namespace
+
+std::optional<Preset> PresetNamed(std::string_view name) {
+    if (name == "drawing") {
+        return Preset::Drawing;
+    }
+    if (name == "photo") {
+        return Preset::Photo;
+    }
+    return std::nullopt;
+}
+
+OutlineSettings PresetSettings(Preset preset) {
+    return preset == Preset::Photo ? PhotoSettings() : DrawingSettings();
+}
+
+} // namespace edgewise

@@ -1,0 +1,74 @@
+#include "ScaledPlacement.h"
+
+#include "AreaScaling.h"
+#include "ReducibleSource.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace edgewise {
+
+namespace {
+
+// A decoder's reduced picture must stay at least twice the scaled size, so that the averaging
+// still does the last step and the decoder's own reduction changes little.
+constexpr std::int64_t ReductionMargin = 2;
+
+int ClampToInt(std::int64_t value) {
+    return static_cast<int>(std::min<std::int64_t>(value, std::numeric_limits<int>::max()));
+}
+
+void AllowReduction(PictureSource& picture, std::int64_t scaledWidth, std::int64_t scaledHeight) {
+    if (auto* reducible = dynamic_cast<ReducibleSource*>(&picture)) {
+        reducible->allowReducedSize(ClampToInt(scaledWidth * ReductionMargin),
+                                    ClampToInt(scaledHeight * ReductionMargin));
+    }
+}
+
+// The kept part of one axis: page pixels [pageFirst, pageFirst + axis.count) show scaled pixels
+// [axis.first, axis.first + axis.count).
+struct KeptSpan {
+    ScaledAxis axis;
+    int pageFirst = 0;
+};
+
+KeptSpan KeptOf(std::int64_t source, std::int64_t scaled, std::int64_t offset, int pageSize) {
+    const std::int64_t first = std::max<std::int64_t>(offset, 0);
+    const std::int64_t last = std::min<std::int64_t>(offset + pageSize, scaled);
+    return {{source, scaled, first, static_cast<int>(std::max<std::int64_t>(last - first, 0))},
+            static_cast<int>(first - offset)};
+}
+
+} // namespace
+
+std::int64_t ProportionalSide(std::int64_t other, std::int64_t from, std::int64_t to) {
+    return std::max<std::int64_t>(1, (2 * other * to + from) / (2 * from));
+}
+
+void PlaceScaled(PictureSource& picture, Image32& page, std::int64_t scaledWidth, std::int64_t scaledHeight,
+                 std::int64_t left, std::int64_t top) {
+    AllowReduction(picture, scaledWidth, scaledHeight);
+    const KeptSpan across = KeptOf(picture.width(), scaledWidth, left, page.width());
+    const KeptSpan down = KeptOf(picture.height(), scaledHeight, top, page.height());
+    AreaScaler scaler(across.axis, down.axis);
+
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(picture.width()));
+    picture.readRows(scaler.neededRows(), [&](int y, int x, std::span<const std::uint32_t> pixels) {
+        std::copy(pixels.begin(), pixels.end(), row.begin() + x);
+        if (x + static_cast<std::int64_t>(pixels.size()) == picture.width()) {
+            scaler.addRow(y, row);
+        }
+    });
+
+    page.fill(255, 255, 255);
+    for (int y = 0; y < scaler.height(); ++y) {
+        for (int x = 0; x < scaler.width(); ++x) {
+            const std::uint32_t pixel = scaler.pixel(x, y);
+            page.setPixel(across.pageFirst + x, down.pageFirst + y, static_cast<std::uint8_t>(pixel >> 16),
+                          static_cast<std::uint8_t>(pixel >> 8), static_cast<std::uint8_t>(pixel));
+        }
+    }
+}
+
+} // namespace edgewise

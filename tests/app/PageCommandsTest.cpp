@@ -1,0 +1,165 @@
+// The File menu's pages: "Play in Browser" writes the colouring page into the game folder and opens
+// it; "Print..." and "Export PDF..." put the current outline on paper, and only once there is one.
+#include "AppFixture.h"
+#include "ProgramDriving.h"
+#include "tests/ui/PdfPage.h"
+#include "tests/ui/TestInteraction.h"
+#include "ui/PagePrinting.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QMap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+#include <memory>
+
+using namespace edgewise;
+using namespace edgewise::test;
+
+namespace {
+
+// Takes the URLs the program asks the desktop to open, instead of starting a browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+QMap<QString, QByteArray> FolderFiles(const QString& dir) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(dir, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        files[QDir(dir).relativeFilePath(path)] = file.readAll();
+    }
+    return files;
+}
+
+} // namespace
+
+class PageCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        settings_ = std::make_unique<SettingsLocation>();
+        settings_->store({{"Main/Version", "1.0"}});
+        game_ = std::make_unique<GameFolder>();
+        interaction_ = std::make_unique<TestInteraction>();
+        form_ = StartProgram(game_->path(), *interaction_);
+    }
+
+    void cleanup() {
+        form_.reset();
+        interaction_.reset();
+        game_.reset();
+        settings_.reset();
+    }
+
+    void playInBrowserWritesThePageAndOpensIt() {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        const QMap<QString, QByteArray> before = FolderFiles(game_->path());
+
+        item("PlayinBrowser1")->trigger();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+        QVERIFY(interaction_->messages.isEmpty());
+        const QString page = QDir(game_->path()).filePath("play.html");
+        QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(page)});
+        QMap<QString, QByteArray> after = FolderFiles(game_->path());
+        const QByteArray written = after.take("play.html");
+        QCOMPARE(after, before);
+        // The fixture's three built-in pairs, each picture the one-byte "x".
+        QCOMPARE(written.count("[\"00"), 3);
+        QCOMPARE(written.count("\"data:image/gif;base64,eA==\""), 6);
+    }
+
+    void pageItemsWaitForAnOutline() {
+        QVERIFY(!item("Print1")->isEnabled());
+        QVERIFY(!item("ExportPdf1")->isEnabled());
+        QCOMPARE(item("Print1")->shortcut(), QKeySequence(QKeySequence::Print));
+        makeResult();
+        QVERIFY(item("Print1")->isEnabled());
+        QVERIFY(item("ExportPdf1")->isEnabled());
+        // Once added to the game the outline can still be printed.
+        item("AddtoDabbly1")->trigger();
+        QVERIFY(!item("AddtoDabbly1")->isEnabled());
+        QVERIFY(item("Print1")->isEnabled());
+        QVERIFY(item("ExportPdf1")->isEnabled());
+    }
+
+    // Both commands put the result on a page in whole blocks; the printer here prints to a PDF file.
+    void outlineGoesOnPaper_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("export") << "ExportPdf1";
+        QTest::newRow("print") << "Print1";
+    }
+
+    void outlineGoesOnPaper() {
+        EDGEWISE_REQUIRE_POPPLER();
+        QFETCH(QString, command);
+        makeResult();
+        QTemporaryDir out;
+        const QString pdf = out.filePath("page.pdf");
+        int resolution = PdfResolution;
+        interaction_->onExecDialog = [&](QDialog& dialog) {
+            if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+                files->selectFile(pdf);
+            } else if (auto* print = qobject_cast<QPrintDialog*>(&dialog)) {
+                print->printer()->setOutputFileName(pdf);
+                print->printer()->setResolution(300);
+                resolution = 300;
+            }
+            return int(QDialog::Accepted);
+        };
+        item(command.toLatin1().constData())->trigger();
+        QVERIFY2(interaction_->messages.isEmpty(), qPrintable(interaction_->messages.join("; ")));
+        const BlockCheck check =
+            CheckOutlineBlocks(RenderPdfPage(pdf, resolution), form_->state().Images.ResultImage);
+        QVERIFY2(check.problem.isEmpty(), qPrintable(check.problem));
+    }
+
+    void cancelledDialogsWriteNothing() {
+        makeResult();
+        QTemporaryDir out;
+        interaction_->onExecDialog = [&](QDialog& dialog) {
+            if (auto* print = qobject_cast<QPrintDialog*>(&dialog)) {
+                print->printer()->setOutputFileName(out.filePath("printed.pdf"));
+            }
+            return int(QDialog::Rejected);
+        };
+        item("ExportPdf1")->trigger();
+        item("Print1")->trigger();
+        QCOMPARE(interaction_->shownDialogs, (QStringList{"QFileDialog", "QPrintDialog"}));
+        QVERIFY(QDir(out.path()).isEmpty());
+        QVERIFY(interaction_->messages.isEmpty());
+    }
+
+private:
+    QAction* item(const char* name) const { return FileItem(*form_, name); }
+
+    void makeResult() {
+        LoadThroughMenu(*form_, *interaction_,
+                        game_->writePicture("a.bmp", {355, 265}, QColor(30, 120, 200)));
+        form_->findChild<QPushButton*>("Button1")->click();
+        QVERIFY(form_->state().ResultReady);
+    }
+
+    std::unique_ptr<SettingsLocation> settings_;
+    std::unique_ptr<GameFolder> game_;
+    std::unique_ptr<TestInteraction> interaction_;
+    std::unique_ptr<TOutForm> form_;
+};
+
+QTEST_MAIN(PageCommandsTest)
+#include "PageCommandsTest.moc"

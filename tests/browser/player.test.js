@@ -1,0 +1,279 @@
+// Plays play.html from disk in headless Chromium: the chooser lists the complete pairs, a chosen
+// outline fills the view at a whole-number zoom, a click fills exactly the 4-connected area under it
+// (the expected area is computed here from the GIF, decoded by the browser apart from the player),
+// undo and "start again" restore the page, a click on a line changes nothing, #N opens pair N, a tap
+// fills as a click does (in Chromium), and "save picture" downloads the page as a PNG.
+//
+// usage: node player.test.js GAME_FOLDER PROFILE_FOLDER DOWNLOAD_FOLDER
+// EDGEWISE_BROWSER=firefox plays it in Firefox (EDGEWISE_FIREFOX, default /usr/bin/firefox-esr)
+// instead of Chromium (EDGEWISE_CHROMIUM, default /usr/bin/chromium).
+"use strict";
+
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const path = require("node:path");
+const puppeteer = require("puppeteer-core");
+
+const [gameFolder, profileFolder, downloadFolder] = process.argv.slice(2);
+const WIDTH = 355;
+const HEIGHT = 265;
+const playerUrl = "file://" + path.join(gameFolder, "play.html");
+const firefox = process.env.EDGEWISE_BROWSER === "firefox";
+
+// Pixels as one RGBA number each (R in the low byte), from the base64 of the bytes.
+function pixelsFrom(base64) {
+  const bytes = Buffer.from(base64, "base64");
+  const pixels = new Uint32Array(bytes.length / 4);
+  for (let i = 0; i < pixels.length; i++) {
+    pixels[i] = bytes.readUInt32LE(i * 4);
+  }
+  return pixels;
+}
+
+function rgba(hex) {
+  const n = parseInt(hex.slice(1), 16);
+  return ((0xff << 24) | ((n & 0xff) << 16) | (n & 0xff00) | (n >> 16)) >>> 0;
+}
+
+const BLACK = rgba("#000000");
+const WHITE = rgba("#ffffff");
+
+// The plain 4-connected flood fill: every pixel reachable from start through neighbours above,
+// below, left and right that have exactly the start pixel's colour.
+function area(pixels, start) {
+  const colour = pixels[start];
+  const inside = new Set([start]);
+  const queue = [start];
+  while (queue.length > 0) {
+    const index = queue.shift();
+    const x = index % WIDTH;
+    const y = (index - x) / WIDTH;
+    const neighbours = [];
+    if (x > 0) neighbours.push(index - 1);
+    if (x < WIDTH - 1) neighbours.push(index + 1);
+    if (y > 0) neighbours.push(index - WIDTH);
+    if (y < HEIGHT - 1) neighbours.push(index + WIDTH);
+    for (const next of neighbours) {
+      if (!inside.has(next) && pixels[next] === colour) {
+        inside.add(next);
+        queue.push(next);
+      }
+    }
+  }
+  return inside;
+}
+
+function touchesBorder(region) {
+  for (const index of region) {
+    const x = index % WIDTH;
+    const y = (index - x) / WIDTH;
+    if (x === 0 || y === 0 || x === WIDTH - 1 || y === HEIGHT - 1) return true;
+  }
+  return false;
+}
+
+// The first white area in reading order that its lines close on all sides, of a size easy to hit.
+function closedArea(pixels) {
+  const seen = new Set();
+  for (let start = 0; start < pixels.length; start++) {
+    if (pixels[start] !== WHITE || seen.has(start)) continue;
+    const region = area(pixels, start);
+    region.forEach((index) => seen.add(index));
+    if (!touchesBorder(region) && region.size >= 100) return { start, region };
+  }
+  throw new Error("the outline has no closed white area");
+}
+
+function assertFilled(actual, original, region, colour, what) {
+  let wrong = 0;
+  for (let i = 0; i < actual.length; i++) {
+    const expected = region.has(i) ? colour : original[i];
+    if (actual[i] !== expected) wrong++;
+  }
+  assert.equal(wrong, 0, `${what}: ${wrong} pixels differ from the expected fill`);
+}
+
+// The page being coloured: the largest canvas of the document, with its pixels and where it is.
+async function readPage(page) {
+  return page.evaluate(() => {
+    const canvases = [...document.querySelectorAll("canvas")];
+    const canvas = canvases.reduce((a, b) => (b.width * b.height > a.width * a.height ? b : a));
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = "";
+    for (let i = 0; i < data.length; i += 0x8000) {
+      text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    }
+    const box = canvas.getBoundingClientRect();
+    return {
+      width: canvas.width, height: canvas.height, pixels: btoa(text),
+      box: { left: box.left, top: box.top, width: box.width, height: box.height },
+      ratio: window.devicePixelRatio, rendering: getComputedStyle(canvas).imageRendering,
+    };
+  });
+}
+
+// The outline GIF as the browser decodes it, in a page of its own with none of the player's code.
+async function decodeGif(browser, file) {
+  const page = await browser.newPage();
+  const source = "data:image/gif;base64," + fs.readFileSync(file).toString("base64");
+  const base64 = await page.evaluate(async (src) => {
+    const image = new Image();
+    image.src = src;
+    await image.decode();
+    const canvas = document.createElement("canvas");
+    canvas.width = image.naturalWidth;
+    canvas.height = image.naturalHeight;
+    const context = canvas.getContext("2d");
+    context.drawImage(image, 0, 0);
+    const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = "";
+    for (let i = 0; i < data.length; i += 0x8000) {
+      text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    }
+    return btoa(text);
+  }, source);
+  await page.close();
+  return pixelsFrom(base64);
+}
+
+function pointOf(shown, index) {
+  const x = index % WIDTH;
+  const y = (index - x) / WIDTH;
+  return {
+    x: shown.box.left + (x + 0.5) * shown.box.width / WIDTH,
+    y: shown.box.top + (y + 0.5) * shown.box.height / HEIGHT,
+  };
+}
+
+async function clickPixel(page, shown, index) {
+  const point = pointOf(shown, index);
+  await page.mouse.click(point.x, point.y);
+}
+
+// A fresh load of play.html#N, as from a bookmark.
+async function openAt(page, hash, number) {
+  await page.goto("about:blank");
+  await page.goto(playerUrl + hash);
+  await page.waitForSelector(`body[data-state="colouring"][data-pair="${number}"]`);
+}
+
+async function main() {
+  fs.mkdirSync(downloadFolder, { recursive: true });
+  const browser = await puppeteer.launch(firefox ? {
+    browser: "firefox",
+    executablePath: process.env.EDGEWISE_FIREFOX || "/usr/bin/firefox-esr",
+    headless: true,
+    userDataDir: profileFolder,
+    extraPrefsFirefox: {
+      "browser.download.folderList": 2,
+      "browser.download.dir": downloadFolder,
+      "browser.download.useDownloadDir": true,
+      "browser.download.always_ask_before_handling_new_types": false,
+    },
+  } : {
+    executablePath: process.env.EDGEWISE_CHROMIUM || "/usr/bin/chromium",
+    headless: true,
+    userDataDir: profileFolder,
+    // CI runs as root, where Chromium refuses its sandbox.
+    args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking"],
+  });
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1100, height: 800 });
+    const problems = [];
+    page.on("pageerror", (error) => problems.push(error.message));
+
+    // The chooser: the complete pairs up to the gap, each with its small picture.
+    await page.goto(playerUrl);
+    await page.waitForSelector('body[data-state="chooser"]');
+    const listed = await page.$$eval("button.picture", (buttons) =>
+      buttons.map((b) => b.textContent.trim()));
+    assert.deepEqual(listed, ["000", "001", "002", "003"], "pairs in the chooser");
+
+    // Choosing 001 opens its outline at a whole-number zoom, and the link names it.
+    await page.click('button.picture[data-index="1"]');
+    await page.waitForSelector('body[data-state="colouring"][data-pair="001"]');
+    assert.equal(new URL(page.url()).hash, "#1");
+    let shown = await readPage(page);
+    assert.equal(`${shown.width}x${shown.height}`, `${WIDTH}x${HEIGHT}`, "the page's canvas size");
+    assert.equal(shown.rendering, "pixelated");
+    const zoom = (shown.box.width * shown.ratio) / WIDTH;
+    assert.ok(zoom >= 2 && Number.isInteger(zoom), `zoom ${zoom} is a whole number`);
+    assert.equal((shown.box.height * shown.ratio) / HEIGHT, zoom, "same zoom both ways");
+
+    const outline = await decodeGif(browser, path.join(gameFolder, "images", "l_img001.gif"));
+    assert.ok(outline.every((p) => p === BLACK || p === WHITE), "the outline is black and white");
+    assertFilled(pixelsFrom(shown.pixels), outline, new Set(), 0, "pair 001 as first shown");
+
+    // A click inside a closed area fills exactly that area with the chosen colour.
+    const amber = await page.$eval('#palette button[aria-label="amber"]', (b) => {
+      b.click();
+      return getComputedStyle(b).backgroundColor;
+    });
+    assert.equal(amber, "rgb(255, 179, 0)");
+    const { start, region } = closedArea(outline);
+    await clickPixel(page, shown, start);
+    assertFilled(pixelsFrom((await readPage(page)).pixels), outline, region, rgba("#ffb300"), "fill");
+
+    // Undo restores the outline; a click on a line changes nothing and cannot be undone.
+    await page.click("#undo");
+    assertFilled(pixelsFrom((await readPage(page)).pixels), outline, new Set(), 0, "after undo");
+    assert.equal(await page.$eval("#undo", (b) => b.disabled), true, "nothing left to undo");
+    const line = outline.findIndex((p, i) => p === BLACK && outline[i + 1] === BLACK &&
+                                             outline[i + WIDTH] === BLACK && outline[i + WIDTH + 1] === BLACK);
+    await clickPixel(page, shown, line);
+    assertFilled(pixelsFrom((await readPage(page)).pixels), outline, new Set(), 0, "click on a line");
+    assert.equal(await page.$eval("body", (b) => b.dataset.changes), "0", "a click on a line is no change");
+
+    // "Start again" goes back to the bare outline, and is itself undone by undo.
+    await clickPixel(page, shown, start);
+    await page.click("#restart");
+    assertFilled(pixelsFrom((await readPage(page)).pixels), outline, new Set(), 0, "after start again");
+    await page.click("#undo");
+    assertFilled(pixelsFrom((await readPage(page)).pixels), outline, region, rgba("#ffb300"),
+                 "start again undone");
+
+    // "Save picture" downloads the page as a 355 x 265 PNG named after the pair.
+    if (!firefox) {
+      const session = await browser.target().createCDPSession();
+      await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloadFolder });
+    }
+    await page.click("#save");
+    const saved = path.join(downloadFolder, "dabbly-001.png");
+    for (let tries = 0; tries < 200 && !fs.existsSync(saved); tries++) {
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    const png = fs.readFileSync(saved);
+    assert.equal(png.subarray(1, 4).toString(), "PNG");
+    assert.equal(`${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`, `${WIDTH}x${HEIGHT}`, "saved PNG size");
+
+    // play.html#3 opens pair 003 straight away. Its only line is a staircase of diagonal
+    // neighbours: a tap below it fills that side alone, never leaking through the diagonal gaps.
+    // Headless Firefox takes no synthetic touches; there the tap is a click.
+    if (!firefox) await page.setViewport({ width: 1100, height: 800, hasTouch: true });
+    await openAt(page, "#3", "003");
+    shown = await readPage(page);
+    const staircase = await decodeGif(browser, path.join(gameFolder, "images", "l_img003.gif"));
+    const below = 200 * WIDTH + 10;
+    const belowArea = area(staircase, below);
+    assert.ok(belowArea.size < WIDTH * HEIGHT / 2, "the staircase closes the area below it");
+    const point = pointOf(shown, below);
+    await (firefox ? page.mouse.click(point.x, point.y) : page.touchscreen.tap(point.x, point.y));
+    assertFilled(pixelsFrom((await readPage(page)).pixels), staircase, belowArea, rgba("#ff1a1a"), "tap");
+
+    // A number past the last pair shows the chooser.
+    await page.goto(playerUrl + "#4");
+    await page.waitForSelector('body[data-state="chooser"]');
+
+    assert.deepEqual(problems, [], "script errors on the page");
+  } finally {
+    await browser.close();
+  }
+}
+
+main().then(
+  () => console.log(`PASS (${firefox ? "Firefox" : "Chromium"}): chooser, fill, undo, start again, line click, #N, tap and save`),
+  (error) => {
+    console.error("FAIL:", error.message);
+    process.exit(1);
+  });

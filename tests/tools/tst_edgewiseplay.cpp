@@ -1,0 +1,79 @@
+// Runs edgewise-play as a separate process: it writes the same page as the program's writer, says
+// how to use it, and fails with the writer's message and exit status 1.
+#include "FileChecks.h"
+#include "game/PlayerPage.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+using namespace edgewise;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QString standardOutput;
+    QString standardError;
+};
+
+ToolRun RunTool(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(EDGEWISE_PLAY_PATH), arguments);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+} // namespace
+
+class EdgewisePlayTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writesThePlayerOfTheFolder() {
+        QTemporaryDir dir;
+        const fs::path game = dir.path().toStdString();
+        fs::create_directories(game / "images");
+        for (const char* name : {"l_img000.gif", "s_img000.gif"}) {
+            std::ofstream(game / "images" / name, std::ios::binary) << "GIF87a" << name;
+        }
+        const ToolRun run = RunTool({dir.path()});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.standardOutput.trimmed(), QString::fromStdString((game / "play.html").string()));
+        QCOMPARE(ReadBytes(game / "play.html"), MakePlayerPage(ReadPlayerPictures(game)));
+    }
+
+    void usageAndFailures_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "usage: edgewise-play GAME_FOLDER"
+                              << "";
+        QTest::newRow("no folder") << QStringList{} << 2 << ""
+                                   << "usage: edgewise-play GAME_FOLDER";
+        QTest::newRow("missing folder") << QStringList{"/nonexistent-game"} << 1 << ""
+                                        << "edgewise-play: Cannot create file /nonexistent-game/play.html";
+    }
+
+    void usageAndFailures() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, output);
+        QFETCH(QString, error);
+        const ToolRun run = RunTool(arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.standardOutput.left(output.size()), output);
+        QCOMPARE(run.standardError.left(error.size()), error);
+        QCOMPARE(run.standardOutput.isEmpty(), output.isEmpty());
+        QCOMPARE(run.standardError.isEmpty(), error.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(EdgewisePlayTest)
+#include "tst_edgewiseplay.moc"

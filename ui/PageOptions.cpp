@@ -1,0 +1,75 @@
+#include "PageOptions.h"
+
+#include "PagePreview.h"
+#include "imaging/Presets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace edgewise {
+
+namespace {
+
+constexpr int LargestPatch = PagePreview::PageWidth * PagePreview::PageHeight;
+
+} // namespace
+
+PageOptions::PageOptions(const Image32* picture, QWidget* parent) : QWidget(parent) {
+    preset_ = new QComboBox(this);
+    preset_->setObjectName(QStringLiteral("PresetChoice"));
+    preset_->addItems({tr("Fill in a preset..."), tr("Drawing"), tr("Photo")});
+    preview_ = new PagePreview(picture, this);
+    minPatch_ = new QSpinBox(this);
+    minPatch_->setObjectName(QStringLiteral("MinPatch"));
+    minPatch_->setRange(0, LargestPatch);
+    minPatch_->setSpecialValueText(tr("off"));
+    minPatch_->setSuffix(tr(" px"));
+    lineWidth_ = new QComboBox(this);
+    lineWidth_->setObjectName(QStringLiteral("LineWidth"));
+    lineWidth_->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    sealCorners_ = new QCheckBox(tr("Seal corners (no fill leaks diagonally)"), this);
+    sealCorners_->setObjectName(QStringLiteral("SealCorners"));
+
+    auto* choice = new QFormLayout;
+    choice->addRow(tr("Preset :"), preset_);
+    auto* form = new QFormLayout;
+    form->addRow(tr("Tidy areas under :"), minPatch_);
+    form->addRow(tr("Line width :"), lineWidth_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 4, 10, 4);
+    layout->addLayout(choice);
+    layout->addWidget(preview_);
+    layout->addLayout(form);
+    layout->addWidget(sealCorners_);
+    layout->addStretch();
+
+    connect(preset_, &QComboBox::activated, this, [this](int index) {
+        if (index <= 0) {
+            return;
+        }
+        // Back to the prompt: what the preset filled in are ordinary values from now on.
+        preset_->setCurrentIndex(0);
+        emit presetChosen(PresetSettings(index == 1 ? Preset::Drawing : Preset::Photo));
+    });
+    connect(minPatch_, &QSpinBox::valueChanged, this, &PageOptions::edited);
+    connect(lineWidth_, &QComboBox::currentIndexChanged, this, &PageOptions::edited);
+    connect(sealCorners_, &QCheckBox::toggled, this, &PageOptions::edited);
+}
+
+void PageOptions::SettingsToControls(const OutlineSettings& settings) {
+    minPatch_->setValue(std::clamp(settings.MinPatch, 0, LargestPatch));
+    lineWidth_->setCurrentIndex(std::clamp(settings.LineWidth, 1, 3) - 1);
+    sealCorners_->setChecked(settings.SealCorners);
+}
+
+void PageOptions::ControlsToSettings(OutlineSettings& settings) const {
+    settings.MinPatch = minPatch_->value();
+    settings.LineWidth = lineWidth_->currentIndex() + 1;
+    settings.SealCorners = sealCorners_->isChecked();
+}
+
+} // namespace edgewise
