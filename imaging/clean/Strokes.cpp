@@ -1,44 +1,16 @@
 #include "Strokes.h"
 
+#include "imaging/DisjointPixels.h"
+
 #include <array>
 #include <numeric>
 
 namespace edgewise::clean {
 
-namespace {
-
-// Union-find over pixel indices; the root of a set is its smallest index.
-class Roots {
-public:
-    explicit Roots(std::size_t count) : parent_(count) { std::iota(parent_.begin(), parent_.end(), 0); }
-    std::int32_t find(std::int32_t at) {
-        while (parent_[static_cast<std::size_t>(at)] != at) {
-            auto& up = parent_[static_cast<std::size_t>(at)];
-            up = parent_[static_cast<std::size_t>(up)];
-            at = up;
-        }
-        return at;
-    }
-    void join(std::int32_t a, std::int32_t b) {
-        a = find(a);
-        b = find(b);
-        if (a < b) {
-            parent_[static_cast<std::size_t>(b)] = a;
-        } else if (b < a) {
-            parent_[static_cast<std::size_t>(a)] = b;
-        }
-    }
-
-private:
-    std::vector<std::int32_t> parent_;
-};
-
-} // namespace
-
 StrokeLabels LabelStrokes(const InkPage& page) {
     const int width = page.width;
     const int height = page.height;
-    Roots roots(page.ink.size());
+    DisjointPixels roots(page.ink.size());
     // Join each ink pixel with the ink among its four neighbours already visited.
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -60,7 +32,7 @@ StrokeLabels LabelStrokes(const InkPage& page) {
         if (!page.ink[at]) {
             continue;
         }
-        const auto root = static_cast<std::size_t>(roots.find(static_cast<std::int32_t>(at)));
+        const auto root = static_cast<std::size_t>(roots.root(static_cast<std::int32_t>(at)));
         if (numberOfRoot[root] < 0) {
             numberOfRoot[root] = static_cast<std::int32_t>(strokes.sizes.size());
             strokes.sizes.push_back(0);
