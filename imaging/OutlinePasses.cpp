@@ -60,9 +60,11 @@ bool FitsInt16(std::int32_t value) {
            value <= std::numeric_limits<std::int16_t>::max();
 }
 
+// The column loops below are built twice, for AVX2 and for the baseline, and the loader picks one
+// for the processor: integer arithmetic, so both give the same values.
 // partial[y] (+)= a[y] + b[y] + c[y] + d[y]: four columns per sweep over partial. At most
 // 25 x 255 in the end, so 16 bits suffice.
-[[gnu::noinline]] void AddFourColumns(Value* partial, const Value* a, const Value* b, const Value* c,
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void AddFourColumns(Value* partial, const Value* a, const Value* b, const Value* c,
                                       const Value* d, int height, bool first) {
     if (first) {
         for (int y = 0; y < height; ++y) {
@@ -82,14 +84,14 @@ const Value* OrZeros(std::span<const Value*> columns, std::size_t at, const Valu
 
 // sums[y] += weight * values[y]. With a 16-bit weight the compiler uses widening 16 x 16 -> 32 bit
 // multiplies, which SSE2 has and a full 32-bit multiply lacks.
-[[gnu::noinline]] void AddWeighted16(std::int32_t* sums, const Value* values, std::int16_t weight,
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void AddWeighted16(std::int32_t* sums, const Value* values, std::int16_t weight,
                                      int height) {
     for (int y = 0; y < height; ++y) {
         sums[y] += static_cast<std::int32_t>(weight) *
                    static_cast<std::int32_t>(static_cast<std::int16_t>(values[y]));
     }
 }
-[[gnu::noinline]] void AddWeighted32(std::int32_t* sums, const Value* values, std::int32_t weight,
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void AddWeighted32(std::int32_t* sums, const Value* values, std::int32_t weight,
                                      int height) {
     for (int y = 0; y < height; ++y) {
         sums[y] += weight * static_cast<std::int32_t>(values[y]);
@@ -98,7 +100,7 @@ const Value* OrZeros(std::span<const Value*> columns, std::size_t at, const Valu
 
 // white[y] stays set only while every channel's sum lies in low..high (low <= high): one unsigned
 // comparison of the distance from low, on words as wide as the sums so that nothing is repacked.
-[[gnu::noinline]] void KeepWhiteInBand(std::int32_t* white, const std::int32_t* sums, std::int32_t low,
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void KeepWhiteInBand(std::int32_t* white, const std::int32_t* sums, std::int32_t low,
                                        std::int32_t high, int height) {
     const auto from = static_cast<std::uint32_t>(low);
     const std::uint32_t span = static_cast<std::uint32_t>(high) - from;
@@ -108,7 +110,7 @@ const Value* OrZeros(std::span<const Value*> columns, std::size_t at, const Valu
 }
 
 // One channel of a column smoothed: the nine values around each pixel, divided by 9.
-[[gnu::noinline]] void SmoothValues(const Value* left, const Value* middle, const Value* right, Value* out,
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void SmoothValues(const Value* left, const Value* middle, const Value* right, Value* out,
                                     int height) {
     for (int y = 0; y < height; ++y) {
         // At most 9 x 255 = 2,295, which 16 bits hold; the quotient is at most 255, so the
@@ -120,7 +122,7 @@ const Value* OrZeros(std::span<const Value*> columns, std::size_t at, const Valu
     }
 }
 
-[[gnu::noinline]] int HighestValue(const Value* values, int height) {
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] int HighestValue(const Value* values, int height) {
     int highest = 0;
     for (int y = 0; y < height; ++y) {
         highest = std::max<int>(highest, values[y]);
@@ -129,7 +131,7 @@ const Value* OrZeros(std::span<const Value*> columns, std::size_t at, const Valu
 }
 
 // Each value becomes base plus the rises at or below it.
-[[gnu::noinline]] void
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void
 PosteriseByRises(Value* values, int height, Value base,
                  const std::array<PosterisationTable::Rise, PosterisationTable::MaxRises>& rises) {
     for (int y = 0; y < height; ++y) {
