@@ -64,8 +64,10 @@ bool FitsInt16(std::int32_t value) {
 // for the processor: integer arithmetic, so both give the same values.
 // partial[y] (+)= a[y] + b[y] + c[y] + d[y]: four columns per sweep over partial. At most
 // 25 x 255 in the end, so 16 bits suffice.
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void AddFourColumns(Value* partial, const Value* a, const Value* b, const Value* c,
-                                      const Value* d, int height, bool first) {
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void AddFourColumns(Value* partial, const Value* a,
+                                                                             const Value* b, const Value* c,
+                                                                             const Value* d, int height,
+                                                                             bool first) {
     if (first) {
         for (int y = 0; y < height; ++y) {
             partial[y] = static_cast<Value>(a[y] + b[y] + c[y] + d[y]);
@@ -84,15 +86,15 @@ const Value* OrZeros(std::span<const Value*> columns, std::size_t at, const Valu
 
 // sums[y] += weight * values[y]. With a 16-bit weight the compiler uses widening 16 x 16 -> 32 bit
 // multiplies, which SSE2 has and a full 32-bit multiply lacks.
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void AddWeighted16(std::int32_t* sums, const Value* values, std::int16_t weight,
-                                     int height) {
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void
+AddWeighted16(std::int32_t* sums, const Value* values, std::int16_t weight, int height) {
     for (int y = 0; y < height; ++y) {
         sums[y] += static_cast<std::int32_t>(weight) *
                    static_cast<std::int32_t>(static_cast<std::int16_t>(values[y]));
     }
 }
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void AddWeighted32(std::int32_t* sums, const Value* values, std::int32_t weight,
-                                     int height) {
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void
+AddWeighted32(std::int32_t* sums, const Value* values, std::int32_t weight, int height) {
     for (int y = 0; y < height; ++y) {
         sums[y] += weight * static_cast<std::int32_t>(values[y]);
     }
@@ -100,8 +102,10 @@ const Value* OrZeros(std::span<const Value*> columns, std::size_t at, const Valu
 
 // white[y] stays set only while every channel's sum lies in low..high (low <= high): one unsigned
 // comparison of the distance from low, on words as wide as the sums so that nothing is repacked.
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void KeepWhiteInBand(std::int32_t* white, const std::int32_t* sums, std::int32_t low,
-                                       std::int32_t high, int height) {
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void KeepWhiteInBand(std::int32_t* white,
+                                                                              const std::int32_t* sums,
+                                                                              std::int32_t low,
+                                                                              std::int32_t high, int height) {
     const auto from = static_cast<std::uint32_t>(low);
     const std::uint32_t span = static_cast<std::uint32_t>(high) - from;
     for (int y = 0; y < height; ++y) {
@@ -110,8 +114,8 @@ const Value* OrZeros(std::span<const Value*> columns, std::size_t at, const Valu
 }
 
 // One channel of a column smoothed: the nine values around each pixel, divided by 9.
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void SmoothValues(const Value* left, const Value* middle, const Value* right, Value* out,
-                                    int height) {
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void
+SmoothValues(const Value* left, const Value* middle, const Value* right, Value* out, int height) {
     for (int y = 0; y < height; ++y) {
         // At most 9 x 255 = 2,295, which 16 bits hold; the quotient is at most 255, so the
         // clamp to 0..255 never bites.
