@@ -134,17 +134,25 @@ SmoothValues(const Value* left, const Value* middle, const Value* right, Value* 
     return highest;
 }
 
-// Each value becomes base plus the rises at or below it.
+// Each value becomes base plus the rises at or below it. The rises are copied into locals first:
+// read through a reference they might alias the values being written, which keeps the compiler
+// from vectorising. Values and thresholds are at most 256, so signed 16-bit comparisons suffice.
 [[gnu::noinline, gnu::target_clones("avx2", "default")]] void
 PosteriseByRises(Value* values, int height, Value base,
                  const std::array<PosterisationTable::Rise, PosterisationTable::MaxRises>& rises) {
+    std::array<std::int16_t, PosterisationTable::MaxRises> from{};
+    std::array<std::int16_t, PosterisationTable::MaxRises> by{};
+    for (std::size_t i = 0; i < rises.size(); ++i) {
+        from[i] = static_cast<std::int16_t>(rises[i].from);
+        by[i] = static_cast<std::int16_t>(rises[i].by);
+    }
+    const auto start = static_cast<std::int16_t>(base);
     for (int y = 0; y < height; ++y) {
-        const Value value = values[y];
-        Value level = base;
-        for (const auto& rise : rises) {
-            level = static_cast<Value>(level + (value >= rise.from ? rise.by : 0));
-        }
-        values[y] = level;
+        const auto value = static_cast<std::int16_t>(values[y]);
+        const auto level = static_cast<std::int16_t>(
+            start + (value >= from[0] ? by[0] : 0) + (value >= from[1] ? by[1] : 0) +
+            (value >= from[2] ? by[2] : 0) + (value >= from[3] ? by[3] : 0));
+        values[y] = static_cast<Value>(level);
     }
 }
 
@@ -238,12 +246,14 @@ PosterisationTable::PosterisationTable(std::int32_t converting) : converting_(co
 
 void PosteriseColumn(PlanarPicture& work, int x, const PosterisationTable& table) {
     const int height = work.height();
-    int highest = 0;
-    for (const auto& plane : work.channels) {
-        highest = std::max(highest, HighestValue(plane.column(x), height));
-    }
-    if (table.overflows(highest)) {
-        ThrowIntegerOverflow();
+    if (table.canOverflow()) {
+        int highest = 0;
+        for (const auto& plane : work.channels) {
+            highest = std::max(highest, HighestValue(plane.column(x), height));
+        }
+        if (table.overflows(highest)) {
+            ThrowIntegerOverflow();
+        }
     }
     if (table.fewRises()) {
         const auto base = static_cast<Value>(table.level(0));
