@@ -84,30 +84,71 @@ const Value* OrZeros(std::span<const Value*> columns, std::size_t at, const Valu
     return at < columns.size() ? columns[at] : zeros;
 }
 
-// sums[y] += weight * values[y]. With a 16-bit weight the compiler uses widening 16 x 16 -> 32 bit
-// multiplies, which SSE2 has and a full 32-bit multiply lacks.
+// sums[y] (+)= weight * values[y]; the first group of a column sets the sums instead of adding to
+// them. With a 16-bit weight the compiler uses widening 16 x 16 -> 32 bit multiplies, which SSE2
+// has and a full 32-bit multiply lacks.
 [[gnu::noinline, gnu::target_clones("avx2", "default")]] void
-AddWeighted16(std::int32_t* sums, const Value* values, std::int16_t weight, int height) {
+AddWeighted16(std::int32_t* sums, const Value* values, std::int16_t weight, int height, bool first) {
+    if (first) {
+        for (int y = 0; y < height; ++y) {
+            sums[y] = static_cast<std::int32_t>(weight) *
+                      static_cast<std::int32_t>(static_cast<std::int16_t>(values[y]));
+        }
+        return;
+    }
     for (int y = 0; y < height; ++y) {
         sums[y] += static_cast<std::int32_t>(weight) *
                    static_cast<std::int32_t>(static_cast<std::int16_t>(values[y]));
     }
 }
 [[gnu::noinline, gnu::target_clones("avx2", "default")]] void
-AddWeighted32(std::int32_t* sums, const Value* values, std::int32_t weight, int height) {
+AddWeighted32(std::int32_t* sums, const Value* values, std::int32_t weight, int height, bool first) {
+    if (first) {
+        for (int y = 0; y < height; ++y) {
+            sums[y] = weight * static_cast<std::int32_t>(values[y]);
+        }
+        return;
+    }
     for (int y = 0; y < height; ++y) {
         sums[y] += weight * static_cast<std::int32_t>(values[y]);
     }
 }
 
+// sums[y] (+)= weight * (rest[y] + a[y] + b[y] + c[y] + d[y]): the last four columns under one
+// 16-bit weight added and multiplied in one sweep, without storing their sum. The five values
+// add up to at most 25 x 255, which a signed 16-bit value holds.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void
+AddWeightedFive(std::int32_t* sums, const Value* rest, const Value* a, const Value* b, const Value* c,
+                const Value* d, std::int16_t weight, int height, bool first) {
+    const auto term = [&](int y) {
+        const auto values = static_cast<std::int16_t>(rest[y] + a[y] + b[y] + c[y] + d[y]);
+        return static_cast<std::int32_t>(weight) * static_cast<std::int32_t>(values);
+    };
+    if (first) {
+        for (int y = 0; y < height; ++y) {
+            sums[y] = term(y);
+        }
+        return;
+    }
+    for (int y = 0; y < height; ++y) {
+        sums[y] += term(y);
+    }
+}
+
 // white[y] stays set only while every channel's sum lies in low..high (low <= high): one unsigned
 // comparison of the distance from low, on words as wide as the sums so that nothing is repacked.
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void KeepWhiteInBand(std::int32_t* white,
-                                                                              const std::int32_t* sums,
-                                                                              std::int32_t low,
-                                                                              std::int32_t high, int height) {
+// The first channel sets white[y] instead.
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void
+KeepWhiteInBand(std::int32_t* white, const std::int32_t* sums, std::int32_t low, std::int32_t high,
+                int height, bool first) {
     const auto from = static_cast<std::uint32_t>(low);
     const std::uint32_t span = static_cast<std::uint32_t>(high) - from;
+    if (first) {
+        for (int y = 0; y < height; ++y) {
+            white[y] = static_cast<std::int32_t>(static_cast<std::uint32_t>(sums[y]) - from <= span);
+        }
+        return;
+    }
     for (int y = 0; y < height; ++y) {
         white[y] &= static_cast<std::int32_t>(static_cast<std::uint32_t>(sums[y]) - from <= span);
     }
@@ -322,6 +363,8 @@ void OutlineFilter::writeColumn(int x, Image32& outline) const {
     const std::span<std::uint8_t> bytes = outline.bytes();
     const std::ptrdiff_t step = RowStep(outline);
     auto at = static_cast<std::ptrdiff_t>(outline.offsetOf(x, 0));
+    // Unrolled: each pixel of the column lies on another row, so the loop is all stores and steps.
+#pragma GCC unroll 8
     for (const std::int32_t white : white_) {
         const auto value = static_cast<std::uint8_t>(white != 0 ? 255 : 0);
         std::uint8_t* const pixel = bytes.data() + at;
@@ -373,37 +416,55 @@ void OutlineFilter::fastColumn(const PlanarPicture& work, int x, const FilterSna
     std::int32_t* sums = sums_.data();
     Value* partial = partial_.data();
     std::int32_t* white = white_.data();
-    std::fill(white_.begin(), white_.end(), band.empty ? 0 : 1);
+    const Value* zeros = zeros_.data() + ChannelPlane::Border;
     for (const auto& plane : work.channels) {
         const Value* centre = plane.column(x);
-        std::fill(sums_.begin(), sums_.end(), 0);
+        bool first = true; // the first group sets the sums
         for (int g = 0; g < groupCount_; ++g) {
             const WeightGroup& group = groups_[static_cast<std::size_t>(g)];
-            const Value* values = centre + group.offsets[0];
-            if (group.count > 1) {
-                std::array<const Value*, Taps> columns{};
-                const auto count = static_cast<std::size_t>(group.count);
-                for (std::size_t i = 0; i < count; ++i) {
-                    columns[i] = centre + group.offsets[i];
+            const bool narrow = FitsInt16(group.weight);
+            const auto weight16 = static_cast<std::int16_t>(narrow ? group.weight : 0);
+            if (group.count == 1) {
+                if (narrow) {
+                    AddWeighted16(sums, centre + group.offsets[0], weight16, height, first);
+                } else {
+                    AddWeighted32(sums, centre + group.offsets[0], group.weight, height, first);
                 }
-                const std::span<const Value*> used(columns.data(), count);
-                const Value* zeros = zeros_.data() + ChannelPlane::Border;
-                for (std::size_t i = 0; i < count; i += 4) {
-                    const Value* a = used[i];
-                    const Value* b = OrZeros(used, i + 1, zeros);
-                    const Value* c = OrZeros(used, i + 2, zeros);
-                    const Value* d = OrZeros(used, i + 3, zeros);
-                    AddFourColumns(partial, a, b, c, d, height, i == 0);
-                }
-                values = partial;
+                first = false;
+                continue;
             }
-            if (FitsInt16(group.weight)) {
-                AddWeighted16(sums, values, static_cast<std::int16_t>(group.weight), height);
+            // Only the first count entries are used; zeroing the rest would cost more than the sweeps.
+            std::array<const Value*, Taps> columns; // NOLINT(cppcoreguidelines-pro-type-member-init)
+            const auto count = static_cast<std::size_t>(group.count);
+            for (std::size_t i = 0; i < count; ++i) {
+                columns[i] = centre + group.offsets[i];
+            }
+            const std::span<const Value*> used(columns.data(), count);
+            // Every sweep of four columns but the last goes into partial; the last is added and
+            // multiplied in one sweep when the weight is 16 bits.
+            const Value* rest = zeros;
+            std::size_t i = 0;
+            for (; count - i > 4 || (!narrow && i < count); i += 4) {
+                AddFourColumns(partial, used[i], OrZeros(used, i + 1, zeros), OrZeros(used, i + 2, zeros),
+                               OrZeros(used, i + 3, zeros), height, i == 0);
+                rest = partial;
+            }
+            if (narrow) {
+                AddWeightedFive(sums, rest, used[i], OrZeros(used, i + 1, zeros), OrZeros(used, i + 2, zeros),
+                                OrZeros(used, i + 3, zeros), weight16, height, first);
             } else {
-                AddWeighted32(sums, values, group.weight, height);
+                AddWeighted32(sums, partial, group.weight, height, first);
             }
+            first = false;
         }
-        KeepWhiteInBand(white, sums, band.low, band.high, height);
+        if (first) {
+            std::fill(sums_.begin(), sums_.end(), 0); // every weight is 0
+        }
+        if (band.empty) {
+            std::fill(white_.begin(), white_.end(), 0); // no sum comes out white
+            break;
+        }
+        KeepWhiteInBand(white, sums, band.low, band.high, height, &plane == &work.channels.front());
     }
     writeColumn(x, outline);
 }
