@@ -213,14 +213,37 @@ constexpr int TransposeBlock = 32;
 PlanarPicture ToPlanes(const Image32& image) {
     PlanarPicture planes(image.width(), image.height());
     const std::uint8_t* bytes = image.bytes().data();
+    const auto stride = static_cast<std::ptrdiff_t>(planes.channels[0].stride());
     for (int left = 0; left < image.width(); left += TransposeBlock) {
         const int right = std::min(left + TransposeBlock, image.width());
-        for (int y = 0; y < image.height(); ++y) {
+        Value* const blue = planes.channels[PlanarPicture::Blue].column(left);
+        Value* const green = planes.channels[PlanarPicture::Green].column(left);
+        Value* const red = planes.channels[PlanarPicture::Red].column(left);
+        // Two rows at a time: the two values of a column lie side by side in each plane.
+        int y = 0;
+        for (; y + 1 < image.height(); y += 2) {
+            const std::uint8_t* lower = bytes + image.offsetOf(left, y);
+            const std::uint8_t* upper = bytes + image.offsetOf(left, y + 1);
+            std::ptrdiff_t at = y;
+            for (int x = left; x < right;
+                 ++x, lower += Image32::BytesPerPixel, upper += Image32::BytesPerPixel) {
+                blue[at] = lower[0];
+                blue[at + 1] = upper[0];
+                green[at] = lower[1];
+                green[at + 1] = upper[1];
+                red[at] = lower[2];
+                red[at + 1] = upper[2];
+                at += stride;
+            }
+        }
+        for (; y < image.height(); ++y) {
             const std::uint8_t* pixel = bytes + image.offsetOf(left, y);
+            std::ptrdiff_t at = y;
             for (int x = left; x < right; ++x, pixel += Image32::BytesPerPixel) {
-                planes.channels[PlanarPicture::Blue].column(x)[y] = pixel[0];
-                planes.channels[PlanarPicture::Green].column(x)[y] = pixel[1];
-                planes.channels[PlanarPicture::Red].column(x)[y] = pixel[2];
+                blue[at] = pixel[0];
+                green[at] = pixel[1];
+                red[at] = pixel[2];
+                at += stride;
             }
         }
     }
