@@ -230,7 +230,8 @@ private:
     // The string `code` followed by pixel is new: send the string and give the pair a code; slot is
     // the pair's empty dictionary slot if it was looked up, else NoSlot. False when the table
     // filled up and was reset, so that no string is pending.
-    bool AddString(std::size_t slot, std::uint16_t code, std::uint8_t pixel) {
+    // Kept out of line, so that the loop of AddPixels stays small.
+    [[gnu::noinline]] bool AddString(std::size_t slot, std::uint16_t code, std::uint8_t pixel) {
         writer_.Put(code, codeWidth_);
         const auto added = static_cast<std::uint16_t>(++lastCode_);
         if (!children_.Add(code, pixel, added)) {
