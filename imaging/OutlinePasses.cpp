@@ -61,13 +61,13 @@ bool FitsInt16(std::int32_t value) {
 }
 
 // The column loops below are built twice, for AVX2 and for the baseline, and the loader picks one
-// for the processor: integer arithmetic, so both give the same values.
+// for the processor: integer arithmetic, so both give the same values. Being called through that
+// choice, they are never inlined into their callers, which keeps each loop on its own.
 // partial[y] (+)= a[y] + b[y] + c[y] + d[y]: four columns per sweep over partial. At most
 // 25 x 255 in the end, so 16 bits suffice.
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void AddFourColumns(Value* partial, const Value* a,
-                                                                             const Value* b, const Value* c,
-                                                                             const Value* d, int height,
-                                                                             bool first) {
+[[gnu::target_clones("avx2", "default")]] void AddFourColumns(Value* partial, const Value* a, const Value* b,
+                                                              const Value* c, const Value* d, int height,
+                                                              bool first) {
     if (first) {
         for (int y = 0; y < height; ++y) {
             partial[y] = static_cast<Value>(a[y] + b[y] + c[y] + d[y]);
@@ -87,8 +87,8 @@ const Value* OrZeros(std::span<const Value*> columns, std::size_t at, const Valu
 // sums[y] (+)= weight * values[y]; the first group of a column sets the sums instead of adding to
 // them. With a 16-bit weight the compiler uses widening 16 x 16 -> 32 bit multiplies, which SSE2
 // has and a full 32-bit multiply lacks.
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void
-AddWeighted16(std::int32_t* sums, const Value* values, std::int16_t weight, int height, bool first) {
+[[gnu::target_clones("avx2", "default")]] void AddWeighted16(std::int32_t* sums, const Value* values,
+                                                             std::int16_t weight, int height, bool first) {
     if (first) {
         for (int y = 0; y < height; ++y) {
             sums[y] = static_cast<std::int32_t>(weight) *
@@ -101,8 +101,8 @@ AddWeighted16(std::int32_t* sums, const Value* values, std::int16_t weight, int 
                    static_cast<std::int32_t>(static_cast<std::int16_t>(values[y]));
     }
 }
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void
-AddWeighted32(std::int32_t* sums, const Value* values, std::int32_t weight, int height, bool first) {
+[[gnu::target_clones("avx2", "default")]] void AddWeighted32(std::int32_t* sums, const Value* values,
+                                                             std::int32_t weight, int height, bool first) {
     if (first) {
         for (int y = 0; y < height; ++y) {
             sums[y] = weight * static_cast<std::int32_t>(values[y]);
@@ -117,9 +117,10 @@ AddWeighted32(std::int32_t* sums, const Value* values, std::int32_t weight, int 
 // sums[y] (+)= weight * (rest[y] + a[y] + b[y] + c[y] + d[y]): the last four columns under one
 // 16-bit weight added and multiplied in one sweep, without storing their sum. The five values
 // add up to at most 25 x 255, which a signed 16-bit value holds.
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void
-AddWeightedFive(std::int32_t* sums, const Value* rest, const Value* a, const Value* b, const Value* c,
-                const Value* d, std::int16_t weight, int height, bool first) {
+[[gnu::target_clones("avx2", "default")]] void AddWeightedFive(std::int32_t* sums, const Value* rest,
+                                                               const Value* a, const Value* b, const Value* c,
+                                                               const Value* d, std::int16_t weight,
+                                                               int height, bool first) {
     const auto term = [&](int y) {
         const auto values = static_cast<std::int16_t>(rest[y] + a[y] + b[y] + c[y] + d[y]);
         return static_cast<std::int32_t>(weight) * static_cast<std::int32_t>(values);
@@ -138,9 +139,9 @@ AddWeightedFive(std::int32_t* sums, const Value* rest, const Value* a, const Val
 // white[y] stays set only while every channel's sum lies in low..high (low <= high): one unsigned
 // comparison of the distance from low, on words as wide as the sums so that nothing is repacked.
 // The first channel sets white[y] instead.
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void
-KeepWhiteInBand(std::int32_t* white, const std::int32_t* sums, std::int32_t low, std::int32_t high,
-                int height, bool first) {
+[[gnu::target_clones("avx2", "default")]] void KeepWhiteInBand(std::int32_t* white, const std::int32_t* sums,
+                                                               std::int32_t low, std::int32_t high,
+                                                               int height, bool first) {
     const auto from = static_cast<std::uint32_t>(low);
     const std::uint32_t span = static_cast<std::uint32_t>(high) - from;
     if (first) {
@@ -155,8 +156,8 @@ KeepWhiteInBand(std::int32_t* white, const std::int32_t* sums, std::int32_t low,
 }
 
 // One channel of a column smoothed: the nine values around each pixel, divided by 9.
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void
-SmoothValues(const Value* left, const Value* middle, const Value* right, Value* out, int height) {
+[[gnu::target_clones("avx2", "default")]] void SmoothValues(const Value* left, const Value* middle,
+                                                            const Value* right, Value* out, int height) {
     for (int y = 0; y < height; ++y) {
         // At most 9 x 255 = 2,295, which 16 bits hold; the quotient is at most 255, so the
         // clamp to 0..255 never bites.
@@ -167,7 +168,7 @@ SmoothValues(const Value* left, const Value* middle, const Value* right, Value* 
     }
 }
 
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] int HighestValue(const Value* values, int height) {
+[[gnu::target_clones("avx2", "default")]] int HighestValue(const Value* values, int height) {
     int highest = 0;
     for (int y = 0; y < height; ++y) {
         highest = std::max<int>(highest, values[y]);
@@ -178,7 +179,7 @@ SmoothValues(const Value* left, const Value* middle, const Value* right, Value* 
 // Each value becomes base plus the rises at or below it. The rises are copied into locals first:
 // read through a reference they might alias the values being written, which keeps the compiler
 // from vectorising. Values and thresholds are at most 256, so signed 16-bit comparisons suffice.
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void
+[[gnu::target_clones("avx2", "default")]] void
 PosteriseByRises(Value* values, int height, Value base,
                  const std::array<PosterisationTable::Rise, PosterisationTable::MaxRises>& rises) {
     std::array<std::int16_t, PosterisationTable::MaxRises> from{};
