@@ -13,6 +13,7 @@
 #include "ui/DialogOpening.h"
 #include "ui/ErrorGuard.h"
 #include "ui/Help.h"
+#include "ui/MessageDetails.h"
 #include "ui/Options.h"
 #include "ui/PagePrinting.h"
 #include "ui/ResImage.h"
@@ -22,12 +23,18 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -35,7 +42,6 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QUrl>
-#include <QWindow>
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
@@ -75,6 +81,19 @@ std::filesystem::path ToPath(const QString& name) {
     return std::filesystem::path(name.toStdU16String());
 }
 
+QString FromPath(const std::filesystem::path& path) {
+    return QString::fromStdU16String(path.u16string());
+}
+
+// The one local file a drag carries; nothing for anything else.
+std::optional<QString> DroppedFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1 ||
+        !data->urls().front().isLocalFile()) {
+        return std::nullopt;
+    }
+    return data->urls().front().toLocalFile();
+}
+
 QFont BoldFont(int pixelSize) {
     QFont font;
     font.setBold(true);
@@ -97,8 +116,10 @@ TOutForm::~TOutForm() = default;
 void TOutForm::FormCreate() {
     interaction_.setBusyCursor(true);
     setObjectName(QStringLiteral("OutForm"));
-    setWindowTitle(QStringLiteral("Quorvel Edgewise"));
+    setWindowTitle(tr("Quorvel Edgewise"));
     setFont(BoldFont(13));
+    setAcceptDrops(true);
+    session_ = LoadSession();
     PlaceOnScreen();
 
     state_.SourceLoaded = false;
@@ -120,58 +141,79 @@ void TOutForm::FormCreate() {
     }
 }
 
-// A normal window whose outer rectangle, frame included, is the whole screen.
+// Where the user left the window last time; otherwise maximised, the platform's way of filling the
+// screen with the frame on it, with a smaller normal size to return to.
 void TOutForm::PlaceOnScreen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
+    if (!session_.Geometry.isEmpty() && restoreGeometry(session_.Geometry)) {
+        restoreState(session_.WindowState);
         return;
     }
-    placedFrame_ = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    framePlaced_ = !placedFrame_.isNull();
-    setGeometry(FullScreenClientGeometry(screen->size(), placedFrame_));
-}
-
-// The window system tells the frame only once the window is shown, and possibly only after its
-// first move or resize: until the window has been placed with a real frame, a new frame places it
-// again. Without a frame (no window manager) nothing changes.
-void TOutForm::PlaceAgainIfFrameChanged() {
-    if (framePlaced_ || windowHandle() == nullptr || windowHandle()->frameMargins() == placedFrame_) {
-        return;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        setGeometry(NormalGeometry(screen->availableGeometry()));
     }
-    PlaceOnScreen();
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TOutForm::CreateMenus() {
     QMenuBar* mainMenu = menuBar();
     mainMenu->setObjectName(QStringLiteral("MainMenu1"));
 
-    QMenu* file1 = mainMenu->addMenu(QStringLiteral("File"));
+    QMenu* file1 = mainMenu->addMenu(tr("&File"));
     file1->setObjectName(QStringLiteral("File1"));
-    QAction* load1 = file1->addAction(QStringLiteral("Load"), this, &TOutForm::Load1Click);
+    QAction* load1 = file1->addAction(tr("&Load"), this, &TOutForm::Load1Click);
     load1->setObjectName(QStringLiteral("Load1"));
-    addtoDabbly1_ = file1->addAction(QStringLiteral("Add to Dabbly!"), this, &TOutForm::AddtoDabbly1Click);
+    load1->setShortcut(QKeySequence::Open);
+    addtoDabbly1_ = file1->addAction(tr("&Add to Dabbly!"), this, &TOutForm::AddtoDabbly1Click);
     addtoDabbly1_->setObjectName(QStringLiteral("AddtoDabbly1"));
-    file1->addAction(tr("Play in Browser"), this, &TOutForm::PlayinBrowser1Click)
+    addtoDabbly1_->setShortcut(QKeySequence(tr("Ctrl+D")));
+    recentPictures1_ = file1->addMenu(tr("&Recent Pictures"));
+    recentPictures1_->setObjectName(QStringLiteral("RecentPictures1"));
+    file1->addAction(tr("Pla&y in Browser"), this, &TOutForm::PlayinBrowser1Click)
         ->setObjectName(QStringLiteral("PlayinBrowser1"));
     file1->addSeparator()->setObjectName(QStringLiteral("N3"));
-    print1_ = file1->addAction(tr("Print..."), QKeySequence::Print, this, &TOutForm::Print1Click);
+    print1_ = file1->addAction(tr("&Print..."), QKeySequence::Print, this, &TOutForm::Print1Click);
     print1_->setObjectName(QStringLiteral("Print1"));
-    exportPdf1_ = file1->addAction(tr("Export PDF..."), this, &TOutForm::ExportPdf1Click);
+    exportPdf1_ = file1->addAction(tr("&Export PDF..."), this, &TOutForm::ExportPdf1Click);
     exportPdf1_->setObjectName(QStringLiteral("ExportPdf1"));
     file1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    QAction* exit1 = file1->addAction(QStringLiteral("Exit"), this, &TOutForm::Exit1Click);
+    QAction* exit1 = file1->addAction(tr("E&xit"), this, &TOutForm::Exit1Click);
     exit1->setObjectName(QStringLiteral("Exit1"));
+    exit1->setShortcut(QKeySequence::Quit);
 
-    QAction* options1 = mainMenu->addAction(QStringLiteral("Options"), this, &TOutForm::Options1Click);
+    QMenu* view1 = mainMenu->addMenu(tr("&View"));
+    view1->setObjectName(QStringLiteral("View1"));
+    QAction* zoomIn1 = view1->addAction(tr("Zoom &In"), this, &TOutForm::ZoomInClick);
+    zoomIn1->setObjectName(QStringLiteral("ZoomIn1"));
+    zoomIn1->setShortcuts({QKeySequence(tr("Ctrl++")), QKeySequence(tr("Ctrl+="))});
+    QAction* zoomOut1 = view1->addAction(tr("Zoom &Out"), this, &TOutForm::ZoomOutClick);
+    zoomOut1->setObjectName(QStringLiteral("ZoomOut1"));
+    zoomOut1->setShortcut(QKeySequence(tr("Ctrl+-")));
+    QAction* actualSize1 = view1->addAction(tr("&Actual Size"), this, &TOutForm::ActualSizeClick);
+    actualSize1->setObjectName(QStringLiteral("ActualSize1"));
+    actualSize1->setShortcut(QKeySequence(tr("Ctrl+0")));
+
+    QAction* options1 = mainMenu->addAction(tr("&Options"), this, &TOutForm::Options1Click);
     options1->setObjectName(QStringLiteral("Options1"));
 
-    QMenu* help1 = mainMenu->addMenu(QStringLiteral("Help"));
+    QMenu* help1 = mainMenu->addMenu(tr("&Help"));
     help1->setObjectName(QStringLiteral("Help1"));
-    help1->addAction(QStringLiteral("Help"), this, &TOutForm::Help2Click)
-        ->setObjectName(QStringLiteral("Help2"));
+    QAction* help2 = help1->addAction(tr("&Help"), this, &TOutForm::Help2Click);
+    help2->setObjectName(QStringLiteral("Help2"));
+    help2->setShortcut(QKeySequence::HelpContents);
     help1->addSeparator()->setObjectName(QStringLiteral("N2"));
-    help1->addAction(QStringLiteral("About"), this, &TOutForm::About1Click)
-        ->setObjectName(QStringLiteral("About1"));
+    help1->addAction(tr("&About"), this, &TOutForm::About1Click)->setObjectName(QStringLiteral("About1"));
+    help1->addAction(tr("About &Qt"), this, &TOutForm::AboutQtClick)
+        ->setObjectName(QStringLiteral("AboutQt1"));
+
+    // F10 opens the menu bar, as in most desktop programs; Alt with a letter opens a menu.
+    auto* menuKey = new QAction(this);
+    menuKey->setObjectName(QStringLiteral("MenuKey"));
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(menuKey, &QAction::triggered, mainMenu,
+            [mainMenu] { mainMenu->setActiveAction(mainMenu->actions().constFirst()); });
+    addAction(menuKey);
+
+    UpdateRecentMenu();
 }
 
 void TOutForm::CreatePanel() {
@@ -190,13 +232,13 @@ void TOutForm::CreatePanel() {
     panel1_->setAutoFillBackground(true);
     panel1_->raise();
 
-    button1_ = new QPushButton(QStringLiteral("Processing..."), panel1_);
+    button1_ = new QPushButton(tr("Processing..."), panel1_);
     button1_->setObjectName(QStringLiteral("Button1"));
     button1_->setFont(BoldFont(17));
     button1_->setAutoDefault(false);
     connect(button1_, &QPushButton::clicked, this, &TOutForm::Button1Click);
 
-    exitButton_ = new QPushButton(QStringLiteral("Exit"), panel1_);
+    exitButton_ = new QPushButton(tr("Exit"), panel1_);
     exitButton_->setObjectName(QStringLiteral("ExitButton"));
     exitButton_->setFont(BoldFont(17));
     exitButton_->setAutoDefault(false);
@@ -208,6 +250,12 @@ void TOutForm::CreatePanel() {
     QFont gaugeFont;
     gaugeFont.setPixelSize(20);
     gauge1_->setFont(gaugeFont);
+    setTabOrder(button1_, exitButton_);
+
+    statusText_ = new QLabel(statusBar());
+    statusText_->setObjectName(QStringLiteral("StatusText"));
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->addWidget(statusText_, 1);
 }
 
 void TOutForm::CreatePictureWindows() {
@@ -229,7 +277,7 @@ void TOutForm::UpdateMainLayout() {
     gauge1_->setGeometry(layout.Gauge1);
     gauge1_->setValue(0);
 
-    button1_->setText(state_.Processing ? QStringLiteral("Stop") : QStringLiteral("Processing..."));
+    button1_->setText(state_.Processing ? tr("Stop") : tr("Processing..."));
     button1_->setEnabled(state_.SourceLoaded);
     exitButton_->setVisible(!state_.Processing);
     gauge1_->setVisible(state_.Processing);
@@ -246,7 +294,6 @@ void TOutForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
-        PlaceAgainIfFrameChanged();
         // The program starts in the source window, so the result window is first activated by the user.
         mdiArea_->setActiveSubWindow(srcForm_);
         // Runs once the window is on the screen, so that closing it from there is an ordinary close.
@@ -258,7 +305,9 @@ void TOutForm::FormShow() {
     const GameFilesCheck check = CheckGameFiles(ToPath(state_.ProgramDir));
     interaction_.setBusyCursor(false);
     if (!check.allPresent()) {
-        interaction_.showErrorMessage(QString::fromUtf8(MissingGameFilesMessage));
+        interaction_.showErrorMessage(QString::fromUtf8(MissingGameFilesMessage),
+                                      MessageDetails::ForMissingGameFiles(state_.ProgramDir, check.Missing));
+        exitStatus_ = 1;
         CloseProgram();
         // A first run that ends here counts as declined: the next start asks again.
         if (state_.FirstRun) {
@@ -282,13 +331,7 @@ void TOutForm::FormShow() {
 
 void TOutForm::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    PlaceAgainIfFrameChanged();
     FormResize();
-}
-
-void TOutForm::moveEvent(QMoveEvent* event) {
-    QMainWindow::moveEvent(event);
-    PlaceAgainIfFrameChanged();
 }
 
 // Keeps the outer size at least 540 x 400. The panel is laid out once for every new client size,
@@ -322,7 +365,18 @@ void TOutForm::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    SaveWindowPlacement();
     QMainWindow::closeEvent(event);
+}
+
+// Only a program that started in its game folder remembers where its window was.
+void TOutForm::SaveWindowPlacement() {
+    if (exitStatus_ != 0 || (state_.FirstRun && !state_.Agreed)) {
+        return;
+    }
+    session_.Geometry = saveGeometry();
+    session_.WindowState = saveState();
+    SaveSession(session_);
 }
 
 void TOutForm::CloseProgram() {
@@ -355,17 +409,26 @@ void TOutForm::RunPipeline() {
         [this] { return state_.StopRequested; },
     };
     WorkingImages& images = state_.Images;
+    const QString runFile = loadedFile_;
     ++runDepth_;
-    RunGuarded(interaction_, [&] {
-        const RunOutcome outcome =
-            ProcessImage({images.SourceImage, images.ResultImage, images.ThumbImage, state_.ResultReady},
-                         state_.Settings, hooks);
-        if (outcome == RunOutcome::Completed) {
-            outlineMade_ = true;
-            resForm_->RepaintPicture();
-            ShowPageWarning();
-        }
-    });
+    RunGuarded(
+        interaction_,
+        [&] {
+            const RunOutcome outcome =
+                ProcessImage({images.SourceImage, images.ResultImage, images.ThumbImage, state_.ResultReady},
+                             state_.Settings, hooks);
+            if (outcome == RunOutcome::Completed) {
+                outlineMade_ = true;
+                resultFile_ = runFile;
+                resForm_->RepaintPicture();
+                ShowPageWarning();
+                showStatus(tr("Outline ready for %1: Add to Dabbly! puts it into the game.")
+                               .arg(QFileInfo(runFile).fileName()));
+            } else {
+                showStatus(tr("Stopped: no new outline."));
+            }
+        },
+        [](const QString& message) { return MessageDetails::ForRun(message); });
     --runDepth_;
 
     state_.Processing = false;
@@ -386,35 +449,137 @@ void TOutForm::ShowPageWarning() {
 }
 
 void TOutForm::Load1Click() {
-    RunGuarded(interaction_, [this] {
-        // No default suffix or initial name: either would narrow the list to one format.
-        const OpenFileRequest request{
-            QStringLiteral("Open File"), PictureFilter(), QString(), state_.ProgramDir, QString(),
-        };
-        const std::optional<QString> file = interaction_.chooseOpenFile(request);
-        if (!file) {
-            return;
-        }
-        const PictureSize size = LoadSourcePicture(ToPath(*file), state_.Settings.Loading,
-                                                   state_.Images.SourceImage, state_.SourceLoaded);
-        UpdateMainLayout();
-        srcForm_->RepaintPicture();
-        statusBar()->showMessage(CutNotice(size, state_.Settings.Loading));
-    });
+    const QString lastFolder =
+        QFileInfo(session_.LastFolder).isDir() ? session_.LastFolder : state_.ProgramDir;
+    // No default suffix or initial name: either would narrow the list to one format.
+    const OpenFileRequest request{tr("Open File"), PictureFilter(), QString(), lastFolder, QString()};
+    const std::optional<QString> file = interaction_.chooseOpenFile(request);
+    if (file) {
+        LoadPictureFile(*file);
+    }
+}
+
+void TOutForm::LoadPictureFile(const QString& file) {
+    PictureSize size{};
+    const bool loaded = RunGuarded(
+        interaction_,
+        [&] {
+            size = LoadSourcePicture(ToPath(file), state_.Settings.Loading, state_.Images.SourceImage,
+                                     state_.SourceLoaded);
+            UpdateMainLayout();
+            srcForm_->RepaintPicture();
+            statusBar()->showMessage(CutNotice(size, state_.Settings.Loading));
+        },
+        [&](const QString&) { return MessageDetails::ForLoad(file); });
+    if (!loaded) {
+        return;
+    }
+    loadedFile_ = file;
+    RememberPicture(file);
+    button1_->setFocus();
+
+    const QFileInfo info(file);
+    QString status = tr("Loaded %1: %2 x %3 pixels, %4 bytes")
+                         .arg(QDir::toNativeSeparators(file))
+                         .arg(size.width)
+                         .arg(size.height)
+                         .arg(info.size());
+    if (state_.ResultReady && !resultFile_.isEmpty() && resultFile_ != file) {
+        status +=
+            tr(". The outline shown is from the earlier picture %1.").arg(QFileInfo(resultFile_).fileName());
+    }
+    showStatus(status);
+}
+
+void TOutForm::RememberPicture(const QString& file) {
+    session_.LastFolder = QFileInfo(file).absolutePath();
+    session_.RecentPictures = WithRecentPicture(session_.RecentPictures, file);
+    SaveSession(session_);
+    UpdateRecentMenu();
+}
+
+void TOutForm::UpdateRecentMenu() {
+    // The item being chosen may be among these: it goes once its signal has returned.
+    for (QAction* item : recentPictures1_->actions()) {
+        recentPictures1_->removeAction(item);
+        item->deleteLater();
+    }
+    int number = 0;
+    for (const QString& file : session_.RecentPictures) {
+        ++number;
+        QAction* item = recentPictures1_->addAction(tr("&%1 %2").arg(number).arg(QFileInfo(file).fileName()),
+                                                    this, [this, file] { OpenRecentPicture(file); });
+        item->setToolTip(QDir::toNativeSeparators(file));
+        item->setStatusTip(QDir::toNativeSeparators(file));
+    }
+    recentPictures1_->setEnabled(!session_.RecentPictures.isEmpty());
+}
+
+void TOutForm::OpenRecentPicture(const QString& file) {
+    if (QFileInfo(file).isFile()) {
+        LoadPictureFile(file);
+        return;
+    }
+    session_.RecentPictures.removeAll(file);
+    SaveSession(session_);
+    UpdateRecentMenu();
+    interaction_.showErrorMessage(tr("The picture %1 is no longer there.").arg(QFileInfo(file).fileName()),
+                                  MessageDetails::ForMissingRecent(file));
+}
+
+void TOutForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (DroppedFile(event->mimeData())) {
+        event->acceptProposedAction();
+    }
+}
+
+void TOutForm::dropEvent(QDropEvent* event) {
+    const std::optional<QString> file = DroppedFile(event->mimeData());
+    if (!file) {
+        return;
+    }
+    event->acceptProposedAction();
+    LoadPictureFile(*file);
 }
 
 void TOutForm::AddtoDabbly1Click() {
-    RunGuarded(interaction_, [this] {
-        const AddedPair added =
-            AddPictureToGame(ToPath(state_.ProgramDir), state_.Images.ResultImage, state_.Images.ThumbImage,
-                             state_.PictureCount, state_.ResultReady);
-        UpdateMainLayout();
-        if (added.NumberMoved) {
-            statusBar()->showMessage(QString::fromStdString(NumberMovedMessage(added.Number)));
-        } else if (QStatusBar* status = findChild<QStatusBar*>()) {
-            status->clearMessage(); // an earlier notice is about an earlier pair
-        }
-    });
+    // The number the pair is expected to get; another program adding at the same time may move it.
+    const std::int32_t expected = state_.PictureCount;
+    const auto outlineFile = [this](std::int32_t number) {
+        return FromPath(OutlinePicturePath(ToPath(state_.ProgramDir), number));
+    };
+    const auto smallFile = [this](std::int32_t number) {
+        return FromPath(SmallPicturePath(ToPath(state_.ProgramDir), number));
+    };
+    RunGuarded(
+        interaction_,
+        [&] {
+            const AddedPair added =
+                AddPictureToGame(ToPath(state_.ProgramDir), state_.Images.ResultImage,
+                                 state_.Images.ThumbImage, state_.PictureCount, state_.ResultReady);
+            UpdateMainLayout();
+            showStatus(tr("Added picture %1 as %2 and %3")
+                           .arg(added.Number)
+                           .arg(QDir(state_.ProgramDir).relativeFilePath(outlineFile(added.Number)),
+                                QFileInfo(smallFile(added.Number)).fileName()));
+            if (added.NumberMoved) {
+                statusBar()->showMessage(QString::fromStdString(NumberMovedMessage(added.Number)));
+            } else {
+                statusBar()->clearMessage(); // an earlier notice is about an earlier pair
+            }
+        },
+        [&](const QString& message) {
+            return MessageDetails::ForAdd(state_.ProgramDir, outlineFile(expected), smallFile(expected),
+                                          message);
+        });
+}
+
+void TOutForm::showStatus(const QString& text) {
+    statusText_->setText(text);
+}
+
+QString TOutForm::statusText() const {
+    return statusText_->text();
 }
 
 // Writes the colouring page with every pair of the game folder as it is now, then shows it.
@@ -478,6 +643,27 @@ void TOutForm::Help2Click() {
 
 void TOutForm::About1Click() {
     OpenModalDialog<TAboutForm>(interaction_, interaction_, this);
+}
+
+void TOutForm::AboutQtClick() {
+    interaction_.showAboutQt(this);
+}
+
+PictureWindow& TOutForm::ZoomTarget() const {
+    auto* active = qobject_cast<PictureWindow*>(mdiArea_->activeSubWindow());
+    return active != nullptr ? *active : *srcForm_;
+}
+
+void TOutForm::ZoomInClick() {
+    ZoomTarget().ZoomIn();
+}
+
+void TOutForm::ZoomOutClick() {
+    ZoomTarget().ZoomOut();
+}
+
+void TOutForm::ActualSizeClick() {
+    ZoomTarget().ActualSize();
 }
 
 } // namespace edgewise

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "OutState.h"
+#include "SessionStore.h"
 #include "ui/Interaction.h"
 
 #include <QMainWindow>
-#include <QMargins>
 
 class QAction;
 class QFrame;
+class QLabel;
 class QMdiArea;
 class QMenu;
 class QPushButton;
@@ -15,13 +16,14 @@ class QPushButton;
 namespace edgewise {
 
 class GaugeBar;
+class PictureWindow;
 class TResForm;
 class TSrcForm;
 
-// The main window: an MDI frame holding the two picture windows, the menus and the bottom panel
-// with the Processing/Stop button, the Exit button and the progress gauge. It owns the shared state
-// and runs the pipeline inside the Processing click, pumping events so that every other command
-// stays available during a run.
+// The main window: an MDI frame holding the two picture windows, the menus, the bottom panel
+// with the Processing/Stop button, the Exit button and the progress gauge, and a status bar. It owns
+// the shared state and runs the pipeline inside the Processing click, pumping events so that every
+// other command stays available during a run.
 class TOutForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -34,10 +36,15 @@ public:
     TResForm& resForm() const { return *resForm_; }
     // The area below the menu bar that the bottom panel is laid out in.
     QWidget& client() const { return *client_; }
+    // The program's exit status: not 0 when it could not start in its game folder.
+    int exitStatus() const { return exitStatus_; }
 
     // Lays out the bottom panel from the client size and sets captions, enabled and visible
     // states from the flags.
     void UpdateMainLayout();
+    // Says what just happened in the status bar, until the next thing happens.
+    void showStatus(const QString& text);
+    QString statusText() const;
 
 public slots:
     void Load1Click();
@@ -51,20 +58,24 @@ public slots:
     void Options1Click();
     void Help2Click();
     void About1Click();
+    void AboutQtClick();
+    void ZoomInClick();
+    void ZoomOutClick();
+    void ActualSizeClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void FormCreate();
     void FormShow();
     void FormResize();
     void PlaceOnScreen();
-    void PlaceAgainIfFrameChanged();
     void CreateMenus();
     void CreatePanel();
     void CreatePictureWindows();
@@ -72,9 +83,17 @@ private:
     // After a completed run: a page nearly blank or mostly black is named in the status bar.
     void ShowPageWarning();
     void CloseProgram();
+    // Loads the picture file as File > Load does once a file is chosen.
+    void LoadPictureFile(const QString& file);
+    void RememberPicture(const QString& file);
+    void UpdateRecentMenu();
+    void OpenRecentPicture(const QString& file);
+    void SaveWindowPlacement();
+    PictureWindow& ZoomTarget() const;
 
     OutState state_;
     Interaction& interaction_;
+    Session session_;
 
     QWidget* client_ = nullptr;
     QMdiArea* mdiArea_ = nullptr;
@@ -83,17 +102,20 @@ private:
     QPushButton* exitButton_ = nullptr;
     GaugeBar* gauge1_ = nullptr;
     QAction* addtoDabbly1_ = nullptr;
+    QMenu* recentPictures1_ = nullptr;
+    QLabel* statusText_ = nullptr;
     QAction* print1_ = nullptr;
     QAction* exportPdf1_ = nullptr;
     TSrcForm* srcForm_ = nullptr;
     TResForm* resForm_ = nullptr;
 
+    QString loadedFile_; // the picture in SourceImage
+    QString resultFile_; // the picture the outline in ResultImage was made from
     bool shownOnce_ = false;
-    QMargins placedFrame_;       // the frame the window was last placed on the screen with
-    bool framePlaced_ = false;   // placed once with the frame the window system gave it
     int runDepth_ = 0;           // > 0 while ProcessImage runs inside Button1Click
     bool closeDeferred_ = false; // a close asked for during a run; done when the run returns
-    bool outlineMade_ = false;   // ResultImage holds a completed run's outline (kept after adding it)
+    int exitStatus_ = 0;
+    bool outlineMade_ = false; // ResultImage holds a completed run's outline (kept after adding it)
 };
 
 } // namespace edgewise

@@ -23,8 +23,10 @@ MainLayout ComputeMainLayout(QSize clientSize) {
     return layout;
 }
 
-QRect FullScreenClientGeometry(QSize screenSize, const QMargins& frame) {
-    return QRect(QPoint(0, 0), screenSize).marginsRemoved(frame);
+QRect NormalGeometry(const QRect& available) {
+    const QSize size(available.width() * 3 / 4, available.height() * 3 / 4);
+    const QPoint offset((available.width() - size.width()) / 2, (available.height() - size.height()) / 2);
+    return QRect(available.topLeft() + offset, size);
 }
 
 } // namespace edgewise

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMargins>
 #include <QRect>
 #include <QSize>
 
@@ -17,9 +16,9 @@ struct MainLayout {
 
 MainLayout ComputeMainLayout(QSize clientSize);
 
-// The geometry without the frame that makes a window with this frame cover the whole screen from
-// 0, 0: its outer rectangle is then exactly the screen.
-QRect FullScreenClientGeometry(QSize screenSize, const QMargins& frame);
+// The size the main window returns to from maximised when nothing is remembered: three quarters of
+// the screen's free area each way, centred on it.
+QRect NormalGeometry(const QRect& available);
 
 // The smallest outer size of the main window.
 inline constexpr int MinimumOuterWidth = 540;

@@ -1,9 +1,11 @@
 // Reading the settings from an arbitrary settings file. Every field ends with a usable value: the
-// stored number when its text is a plain 32-bit decimal, otherwise the built-in value, with the
-// failure reported; a first run gives the built-in values. What was read can be stored and read
-// back unchanged.
+// stored number when its text is a plain 32-bit decimal in the field's range, otherwise the built-in
+// value, with the failure reported; a first run gives the built-in values. A file in a broken format,
+// or holding a binary value, is reported and left as it was. Whatever keys a readable file holds
+// besides the known ones, what was read can be stored and read back unchanged.
 #include "FuzzInput.h"
 #include "TemporaryFolder.h"
+#include "settings/IniText.h"
 #include "settings/OutlineSettings.h"
 #include "settings/SettingsStore.h"
 
@@ -78,15 +80,7 @@ public:
             return;
         }
         OutlineSettings& s = expected_.settings;
-        const QVariant smoothing = store.value("Main/MakeSmoothing");
-        if (!smoothing.isValid()) {
-            s.MakeSmoothing = true;
-        } else if (smoothing.typeId() != QMetaType::QString) {
-            s.MakeSmoothing = defaults.MakeSmoothing;
-            expected_.valueRefused = true;
-        } else {
-            s.MakeSmoothing = smoothing.toString() == QStringLiteral("Yes");
-        }
+        s.MakeSmoothing = yesNo("Main/MakeSmoothing", true, defaults.MakeSmoothing);
         s.Loading = number("Main/Loading", defaults.Loading);
         s.Converting = number("Main/Converting", defaults.Converting);
         for (int x = 1; x <= OutlineSettings::FilterSize; ++x) {
@@ -96,19 +90,39 @@ public:
         }
         s.Scale = number("Filter/Scale", defaults.Scale);
         s.Offset = number("Filter/Offset", defaults.Offset);
+        constexpr std::int32_t Largest = std::numeric_limits<std::int32_t>::max();
+        s.MinPatch = number("Main/MinPatch", defaults.MinPatch, 0, Largest);
+        s.LineWidth = number("Main/LineWidth", defaults.LineWidth, 1, 3);
+        s.SealCorners = yesNo("Main/SealCorners", defaults.SealCorners, defaults.SealCorners);
+        s.Outline = number("Main/Outline", defaults.Outline, 0, 1);
+        s.CloseGaps = number("Main/CloseGaps", defaults.CloseGaps, 0, Largest);
     }
 
     const Expected& expected() const { return expected_; }
 
 private:
-    std::int32_t number(const QString& key, std::int32_t fallback) {
+    bool yesNo(const QString& key, bool absent, bool fallback) {
+        const QVariant value = store_.value(key);
+        if (!value.isValid()) {
+            return absent;
+        }
+        if (value.typeId() != QMetaType::QString) {
+            expected_.valueRefused = true;
+            return fallback;
+        }
+        return value.toString() == QStringLiteral("Yes");
+    }
+
+    std::int32_t number(const QString& key, std::int32_t fallback,
+                        std::int32_t minimum = std::numeric_limits<std::int32_t>::min(),
+                        std::int32_t maximum = std::numeric_limits<std::int32_t>::max()) {
         const QVariant value = store_.value(key);
         if (!value.isValid()) {
             return fallback;
         }
         const std::optional<std::int32_t> parsed =
             value.typeId() == QMetaType::QString ? PlainDecimal(value.toString()) : std::nullopt;
-        if (!parsed) {
+        if (!parsed || *parsed < minimum || *parsed > maximum) {
             expected_.valueRefused = true;
             return fallback;
         }
@@ -143,13 +157,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     InitDefaultSettings(defaults);
     Expected expected;
     bool readable = false;
-    {
+    const IniTextFindings findings =
+        CheckIniText(QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    if (findings.BinaryValue) {
+        // Never handed to the platform's reader, which would decode it: not read, a first run.
+        expected.settings = defaults;
+        expected.firstRun = true;
+    } else {
         // A copy under another name: the platform shares what it parsed between readers of one file.
         const std::filesystem::path copy = folder / "expected.conf";
         std::filesystem::copy_file(file, copy);
         const QSettings stored(QString::fromStdString(copy.string()), QSettings::IniFormat);
         stored.allKeys();
         readable = stored.status() == QSettings::NoError;
+        Require(readable == !findings.BrokenLine, "the text check and the platform disagree on the format");
         expected = ExpectedReader(stored, defaults).expected();
         if (!readable) {
             expected.settings = defaults; // a broken store runs on the built-in values

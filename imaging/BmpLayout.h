@@ -122,6 +122,14 @@ inline void WriteInfoHeader(std::span<std::uint8_t> bytes, const InfoHeader& hea
     WriteU32(bytes, 36, header.colorsImportant);
 }
 
+inline void WriteCoreHeader(std::span<std::uint8_t> bytes, const CoreHeader& header) {
+    WriteU32(bytes, 0, header.headerSize);
+    WriteU16(bytes, 4, header.width);
+    WriteU16(bytes, 6, header.height);
+    WriteU16(bytes, 8, header.planes);
+    WriteU16(bytes, 10, header.bitsPerPixel);
+}
+
 // bytes starts at the core header and holds at least CoreHeaderSize bytes.
 inline CoreHeader ReadCoreHeader(std::span<const std::uint8_t> bytes) {
     return {ReadU32(bytes, 0), ReadU16(bytes, 4), ReadU16(bytes, 6), ReadU16(bytes, 8), ReadU16(bytes, 10)};

@@ -40,6 +40,15 @@ OutlineSettings PhotoSettings() {
     return settings;
 }
 
+// Photos drawn as clean lines: the shapes' outlines instead of the colour levels' borders, every
+// area big enough to colour. The filter values stay the Photo preset's, for a switch back.
+OutlineSettings CleanPhotoSettings() {
+    OutlineSettings settings = PhotoSettings();
+    settings.Outline = 1;
+    settings.CloseGaps = 15;
+    return settings;
+}
+
 } // namespace
 
 std::optional<Preset> PresetNamed(std::string_view name) {
@@ -49,11 +58,21 @@ std::optional<Preset> PresetNamed(std::string_view name) {
     if (name == "photo") {
         return Preset::Photo;
     }
+    if (name == "clean-photo") {
+        return Preset::CleanPhoto;
+    }
     return std::nullopt;
 }
 
 OutlineSettings PresetSettings(Preset preset) {
-    return preset == Preset::Photo ? PhotoSettings() : DrawingSettings();
+    switch (preset) {
+    case Preset::Photo:
+        return PhotoSettings();
+    case Preset::CleanPhoto:
+        return CleanPhotoSettings();
+    default:
+        return DrawingSettings();
+    }
 }
 
 } // namespace edgewise

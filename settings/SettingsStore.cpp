@@ -1,12 +1,17 @@
 #include "SettingsStore.h"
 
+#include "IniText.h"
+#include "IntegerText.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QString>
-#include <QTemporaryDir>
+#include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -27,6 +32,11 @@ const QString MakeSmoothingName = QStringLiteral("MakeSmoothing");
 const QString ConvertingName = QStringLiteral("Converting");
 const QString ScaleName = QStringLiteral("Scale");
 const QString OffsetName = QStringLiteral("Offset");
+const QString MinPatchName = QStringLiteral("MinPatch");
+const QString LineWidthName = QStringLiteral("LineWidth");
+const QString SealCornersName = QStringLiteral("SealCorners");
+const QString OutlineName = QStringLiteral("Outline");
+const QString CloseGapsName = QStringLiteral("CloseGaps");
 
 // "a13" means the agreement has not been accepted yet; "1.0" that the first run is done.
 const QString FirstRunMarker = QStringLiteral("a13");
@@ -39,76 +49,81 @@ QString FilterValueName(int x, int y) {
     return QString::number(x) + QString::number(y);
 }
 
-QString StoreName(const QSettings& store) {
-    return QDir::toNativeSeparators(store.fileName());
+QString YesNo(bool value) {
+    return value ? YesText : NoText;
 }
 
-std::string BrokenFormatText(const QSettings& store) {
-    return QStringLiteral("The settings file '%1' is not in a valid format")
-        .arg(StoreName(store))
-        .toStdString();
+std::string BrokenFormatText(const QString& storeName) {
+    return QStringLiteral("The settings file '%1' is not in a valid format").arg(storeName).toStdString();
+}
+std::string CannotReadText(const QString& storeName) {
+    return QStringLiteral("Cannot read the settings from '%1'").arg(storeName).toStdString();
+}
+std::string CannotWriteText(const QString& storeName) {
+    return QStringLiteral("Cannot write the settings to '%1'").arg(storeName).toStdString();
 }
 
-std::string CannotReadText(const QSettings& store) {
-    if (store.status() == QSettings::FormatError) {
-        return BrokenFormatText(store);
-    }
-    return QStringLiteral("Cannot read the settings from '%1'").arg(StoreName(store)).toStdString();
-}
+// Why a store cannot be read; its values may still be asked for when that is safe.
+struct Unreadable {
+    std::string Message;
+    bool BrokenFormat = false;   // the text is there but cannot be parsed whole
+    bool ValuesSafeToAsk = true; // asking for values decodes nothing that could be crafted
+};
 
-std::string CannotWriteText(const QSettings& store) {
-    return QStringLiteral("Cannot write the settings to '%1'").arg(StoreName(store)).toStdString();
-}
-
-// True unless fileName is a settings file that the platform cannot parse. A store that is not a file
-// (the registry) has no format to break.
-bool IsWellFormedFile(const QString& fileName) {
-    QFile file(fileName);
-    if (!QFileInfo(fileName).isFile()) {
-        return true;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    QTemporaryDir scratch;
-    const QString copyName = scratch.filePath(QStringLiteral("check.conf"));
-    QFile copy(copyName);
-    if (!scratch.isValid() || !copy.open(QIODevice::WriteOnly) || copy.write(file.readAll()) < 0) {
-        return false;
-    }
-    copy.close();
-    const QSettings check(copyName, QSettings::IniFormat);
-    check.allKeys();
-    return check.status() == QSettings::NoError;
+// A key the platform can be asked for by its name: not empty, no leading, trailing or doubled "/".
+bool IsNamable(const QString& key) {
+    return !key.isEmpty() && key == key.split(u'/', Qt::SkipEmptyParts).join(u'/');
 }
 
 // The per-user store. Opened at the start of every operation and released at its end, so nothing
 // is held or cached between operations.
 class Store {
 public:
-    Store() : settings_(QSettings::NativeFormat, QSettings::UserScope, "Quorvel", "Edgewise") {}
+    Store() : settings_(QSettings::NativeFormat, QSettings::UserScope, "Quorvel", "Edgewise") {
+        // Only this program's own per-user store counts: a value found in an organisation-wide or
+        // system-wide file is not one the user stored.
+        settings_.setFallbacksEnabled(false);
+        const QString fileName = settings_.fileName();
+        storeName_ = QDir::toNativeSeparators(fileName);
+        const QFileInfo info(fileName);
+        if (info.isFile()) {
+            QFile file(fileName);
+            if (file.open(QIODevice::ReadOnly)) {
+                before_ = file.readAll();
+            } else {
+                openFailed_ = true;
+            }
+        }
+    }
 
-    // The platform reports a file in a broken format only once every key has been asked for, and
-    // only the first time the process parses that file: later stores share the parsed content. So the
-    // file's current bytes are also parsed afresh under a name of their own.
-    bool readable() const {
+    // Why the store cannot be read, if it cannot. The file's bytes are checked before the platform is
+    // asked for a single value, and afresh every time: the platform parses a file only once per
+    // process and decodes every value of a section as soon as one is asked for.
+    std::optional<Unreadable> unreadable() const {
+        if (openFailed_) {
+            return Unreadable{CannotReadText(storeName_)};
+        }
+        const IniTextFindings findings = before_ ? CheckIniText(*before_) : IniTextFindings{};
+        if (findings.BinaryValue) {
+            return Unreadable{BrokenFormatText(storeName_), true, false};
+        }
+        // Every section is parsed before any value is asked for: which of two sections of one name a
+        // value comes from must not depend on which value was asked for first.
         settings_.allKeys();
-        return settings_.status() == QSettings::NoError && IsWellFormedFile(settings_.fileName());
+        if (findings.BrokenLine) {
+            return Unreadable{BrokenFormatText(storeName_), true};
+        }
+        switch (settings_.status()) {
+        case QSettings::NoError:
+            return std::nullopt;
+        case QSettings::FormatError:
+            return Unreadable{BrokenFormatText(storeName_), true};
+        default:
+            return Unreadable{CannotReadText(storeName_)};
+        }
     }
-    std::string unreadableText() const {
-        return settings_.status() == QSettings::NoError ? BrokenFormatText(settings_)
-                                                        : CannotReadText(settings_);
-    }
-    const QSettings& settings() const { return settings_; }
 
-    void writeString(const QString& section, const QString& name, const QString& text) {
-        const QString key = section + '/' + name;
-        originals_.emplace_back(key, settings_.value(key));
-        settings_.setValue(key, text);
-    }
-    void writeInteger(const QString& section, const QString& name, std::int32_t value) {
-        writeString(section, name, QString::number(value));
-    }
+    const QString& name() const { return storeName_; }
 
     // The stored value, or nothing when it is absent.
     QVariant read(const QString& section, const QString& name) const {
@@ -118,18 +133,40 @@ public:
     // Nothing is written over a store that cannot be read: the platform would rewrite it from the
     // part it could parse and lose the rest, and a marker missing from that part would make the next
     // start a first run that overwrites what was just confirmed.
-    void requireWellFormed() const {
-        if (!IsWellFormedFile(settings_.fileName())) {
-            throw std::runtime_error(BrokenFormatText(settings_));
+    void beginWriting() {
+        // A store that cannot even be read cannot be written either; one that reads but does not
+        // parse says so.
+        if (const std::optional<Unreadable> problem = unreadable()) {
+            throw std::runtime_error(problem->BrokenFormat ? problem->Message : CannotWriteText(storeName_));
+        }
+        dropUnnamableKeys();
+    }
+
+    void writeString(const QString& section, const QString& name, const QString& text) {
+        writeValue(section, name, text);
+    }
+    void writeValue(const QString& section, const QString& name, const QVariant& value) {
+        const QString key = section + '/' + name;
+        originals_.emplace_back(key, settings_.value(key));
+        settings_.setValue(key, value);
+    }
+    void writeValues(const std::vector<StoredValue>& values) {
+        for (const StoredValue& value : values) {
+            writeString(value.Section, value.Name, value.Text);
         }
     }
 
-    // Writes everything set so far to the backing store; the failure, if it cannot be written.
+    // Writes everything set so far to the backing store; the failure, if it cannot be written. After
+    // a failure the store holds what it held before.
     std::optional<std::string> trySync() {
         settings_.sync();
         if (settings_.status() != QSettings::NoError) {
             restoreOriginals();
-            return CannotWriteText(settings_);
+            return CannotWriteText(storeName_);
+        }
+        if (!writtenFileReadable()) {
+            putBackFile();
+            return CannotWriteText(storeName_);
         }
         return std::nullopt;
     }
@@ -142,6 +179,48 @@ public:
     }
 
 private:
+    // A key whose name has an empty part (from a line such as "2/=1", read as "2/") cannot be asked
+    // for by its name, and the platform writes some of them back in a form it cannot read again
+    // ("2\=1"). When the store holds one, it is rewritten from the keys it can name.
+    void dropUnnamableKeys() {
+        const QStringList keys = settings_.allKeys();
+        if (std::all_of(keys.begin(), keys.end(), IsNamable)) {
+            return;
+        }
+        std::vector<std::pair<QString, QVariant>> kept;
+        for (const QString& key : keys) {
+            if (IsNamable(key)) {
+                kept.emplace_back(key, settings_.value(key));
+            }
+        }
+        settings_.clear();
+        for (const auto& [key, value] : kept) {
+            settings_.setValue(key, value);
+        }
+    }
+
+    bool writtenFileReadable() const {
+        QFile file(settings_.fileName());
+        if (!QFileInfo(file).isFile()) {
+            return true;
+        }
+        return file.open(QIODevice::ReadOnly) && CheckIniText(file.readAll()).readable();
+    }
+
+    // A written file that could not be read back is replaced by what it held before.
+    void putBackFile() const {
+        const QString fileName = settings_.fileName();
+        if (!before_) {
+            QFile::remove(fileName);
+            return;
+        }
+        QSaveFile file(fileName);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(*before_);
+            file.commit();
+        }
+    }
+
     // The platform keeps unwritten changes in memory for later readers in this process; put back what
     // the store held, so that nobody reads values that were never stored.
     void restoreOriginals() {
@@ -155,40 +234,11 @@ private:
     }
 
     QSettings settings_;
+    QString storeName_;
+    std::optional<QByteArray> before_; // the file's bytes when the store was opened
+    bool openFailed_ = false;          // the file exists but cannot be read
     std::vector<std::pair<QString, QVariant>> originals_;
 };
-
-// Plain decimal text of a 32-bit signed integer: an optional "+" or "-", then digits, nothing else.
-// Spaces are refused, since the program never writes them; leading zeros are harmless and accepted.
-std::optional<std::int32_t> TextToInteger(const QString& text) {
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    if (i == text.size()) {
-        return std::nullopt;
-    }
-    // The magnitude is bounded by 2^31 at every step, so it never leaves 64 bits.
-    constexpr std::int64_t Limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-    std::int64_t magnitude = 0;
-    for (; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < u'0' || c > u'9') {
-            return std::nullopt;
-        }
-        magnitude = magnitude * 10 + (c - u'0');
-        if (magnitude > Limit) {
-            return std::nullopt;
-        }
-    }
-    const std::int64_t value = negative ? -magnitude : magnitude;
-    if (value > std::numeric_limits<std::int32_t>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<std::int32_t>(value);
-}
 
 // Reads values one by one; a value that cannot be read or converted takes its fallback, and the
 // first such failure is kept for the caller to show.
@@ -220,12 +270,26 @@ public:
         if (!text) {
             return fallback;
         }
-        const std::optional<std::int32_t> value = TextToInteger(*text);
+        const std::optional<std::int32_t> value = ParseInteger(text->toStdString());
         if (!value) {
             noteError(QStringLiteral("'%1' is not a valid integer value").arg(*text).toStdString());
             return fallback;
         }
         return *value;
+    }
+
+    // An integer that must lie in [minimum, maximum]; the range is named in the message.
+    std::int32_t readInteger(const QString& section, const QString& name, std::int32_t fallback,
+                             std::int32_t minimum, std::int32_t maximum, const QString& range) {
+        const std::int32_t value = readInteger(section, name, fallback);
+        if (value < minimum || value > maximum) {
+            noteError(QStringLiteral("'%1' is not a valid value for '%2' (%3)")
+                          .arg(value)
+                          .arg(name, range)
+                          .toStdString());
+            return fallback;
+        }
+        return value;
     }
 
     void noteError(std::string message) {
@@ -249,25 +313,8 @@ bool IsFirstRun(const Store& store) {
     return marker.toString() == FirstRunMarker;
 }
 
-void WriteFilter(Store& store, const OutlineSettings& settings) {
-    for (int x = 1; x <= OutlineSettings::FilterSize; ++x) {
-        for (int y = 1; y <= OutlineSettings::FilterSize; ++y) {
-            store.writeInteger(FilterSection, FilterValueName(x, y), settings.filter(x, y));
-        }
-    }
-}
-
-void WriteFirstRunValues(Store& store, const OutlineSettings& defaultSettings) {
-    store.writeString(MainSection, VersionName, FirstRunDoneMarker);
-    store.writeInteger(MainSection, LoadingName, defaultSettings.Loading);
-    store.writeString(MainSection, MakeSmoothingName, NoText);
-    store.writeInteger(MainSection, ConvertingName, defaultSettings.Converting);
-    WriteFilter(store, defaultSettings);
-    store.writeInteger(FilterSection, ScaleName, defaultSettings.Scale);
-    store.writeInteger(FilterSection, OffsetName, defaultSettings.Offset);
-}
-
 OutlineSettings ReadValues(ValueReader& reader, const OutlineSettings& defaultSettings) {
+    constexpr std::int32_t Largest = std::numeric_limits<std::int32_t>::max();
     OutlineSettings settings;
     // An absent MakeSmoothing means on, unlike the built-in value.
     settings.MakeSmoothing =
@@ -282,27 +329,59 @@ OutlineSettings ReadValues(ValueReader& reader, const OutlineSettings& defaultSe
     }
     settings.Scale = reader.readInteger(FilterSection, ScaleName, defaultSettings.Scale);
     settings.Offset = reader.readInteger(FilterSection, OffsetName, defaultSettings.Offset);
+    settings.MinPatch =
+        reader.readInteger(MainSection, MinPatchName, defaultSettings.MinPatch, 0, Largest, "0 or more");
+    settings.LineWidth =
+        reader.readInteger(MainSection, LineWidthName, defaultSettings.LineWidth, 1, 3, "1 to 3");
+    settings.SealCorners = reader.readYesNo(MainSection, SealCornersName, YesNo(defaultSettings.SealCorners),
+                                            defaultSettings.SealCorners);
+    settings.Outline = reader.readInteger(MainSection, OutlineName, defaultSettings.Outline, 0, 1, "0 or 1");
+    settings.CloseGaps =
+        reader.readInteger(MainSection, CloseGapsName, defaultSettings.CloseGaps, 0, Largest, "0 or more");
     return settings;
 }
 
 } // namespace
 
+std::vector<StoredValue> StoredValues(const OutlineSettings& settings) {
+    const auto number = [](std::int32_t value) { return QString::number(value); };
+    std::vector<StoredValue> values{
+        {MainSection, LoadingName, number(settings.Loading)},
+        {MainSection, MakeSmoothingName, YesNo(settings.MakeSmoothing)},
+        {MainSection, ConvertingName, number(settings.Converting)},
+        {MainSection, MinPatchName, number(settings.MinPatch)},
+        {MainSection, LineWidthName, number(settings.LineWidth)},
+        {MainSection, SealCornersName, YesNo(settings.SealCorners)},
+        {MainSection, OutlineName, number(settings.Outline)},
+        {MainSection, CloseGapsName, number(settings.CloseGaps)},
+    };
+    for (int x = 1; x <= OutlineSettings::FilterSize; ++x) {
+        for (int y = 1; y <= OutlineSettings::FilterSize; ++y) {
+            values.push_back({FilterSection, FilterValueName(x, y), number(settings.filter(x, y))});
+        }
+    }
+    values.push_back({FilterSection, ScaleName, number(settings.Scale)});
+    values.push_back({FilterSection, OffsetName, number(settings.Offset)});
+    return values;
+}
+
 LoadSettingsResult LoadSettings(const OutlineSettings& defaultSettings, OutlineSettings& outlineSettings) {
     LoadSettingsResult result;
     Store store;
     ValueReader reader(store);
-    const bool readable = store.readable();
-    result.FirstRun = IsFirstRun(store);
-    if (!readable) {
+    if (const std::optional<Unreadable> problem = store.unreadable()) {
         // Nothing is written to a store that could not be read: writing the first-run values into a
         // file in a broken format would replace whatever the user still had in it.
-        reader.noteError(store.unreadableText());
+        result.FirstRun = !problem->ValuesSafeToAsk || IsFirstRun(store);
         outlineSettings = defaultSettings;
-        result.Error = reader.firstError();
+        result.Error = problem->Message;
         return result;
     }
+    result.FirstRun = IsFirstRun(store);
     if (result.FirstRun) {
-        WriteFirstRunValues(store, defaultSettings);
+        store.beginWriting();
+        store.writeString(MainSection, VersionName, FirstRunDoneMarker);
+        store.writeValues(StoredValues(defaultSettings));
     }
     // Read before the release, so that a first run that cannot be stored still runs on the built-in values.
     outlineSettings = ReadValues(reader, defaultSettings);
@@ -317,19 +396,40 @@ LoadSettingsResult LoadSettings(const OutlineSettings& defaultSettings, OutlineS
 
 void SaveSettings(const OutlineSettings& outlineSettings) {
     Store store;
-    store.requireWellFormed();
-    store.writeString(MainSection, MakeSmoothingName, outlineSettings.MakeSmoothing ? YesText : NoText);
-    WriteFilter(store, outlineSettings);
-    store.writeInteger(FilterSection, ScaleName, outlineSettings.Scale);
-    store.writeInteger(FilterSection, OffsetName, outlineSettings.Offset);
-    store.writeInteger(MainSection, ConvertingName, outlineSettings.Converting);
-    store.writeInteger(MainSection, LoadingName, outlineSettings.Loading);
+    store.beginWriting();
+    store.writeValues(StoredValues(outlineSettings));
     store.release();
+}
+
+QVariantMap ReadGroup(const QString& group, const QStringList& names) {
+    const Store store;
+    QVariantMap values;
+    if (store.unreadable()) {
+        return values;
+    }
+    for (const QString& name : names) {
+        if (const QVariant value = store.read(group, name); value.isValid()) {
+            values.insert(name, value);
+        }
+    }
+    return values;
+}
+
+std::optional<std::string> TryWriteGroup(const QString& group, const QVariantMap& values) {
+    Store store;
+    if (const std::optional<Unreadable> problem = store.unreadable()) {
+        return problem->BrokenFormat ? problem->Message : CannotWriteText(store.name());
+    }
+    store.beginWriting();
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        store.writeValue(group, it.key(), it.value());
+    }
+    return store.trySync();
 }
 
 void ResetAgreement() {
     Store store;
-    store.requireWellFormed();
+    store.beginWriting();
     store.writeString(MainSection, VersionName, FirstRunMarker);
     store.release();
 }

@@ -2,8 +2,12 @@
 
 #include "OutlineSettings.h"
 
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace edgewise {
 
@@ -15,15 +19,42 @@ struct LoadSettingsResult {
     std::optional<std::string> Error;
 };
 
+// One value as the store holds it: section, name and text.
+struct StoredValue {
+    QString Section;
+    QString Name;
+    QString Text;
+};
+
 // The per-user store: organisation "Quorvel", application "Edgewise", groups Main and Filter,
 // every value a string. Each operation opens the store at its start and releases it at its end.
+//
+// Main/Loading is kept as stored: 0 = cut, 1 = stretch, 2 = fit, 3 = fill, and any other number
+// places the picture as stretch does, as every stored value other than 0 always has. The later
+// passes' values must fit: Main/MinPatch 0 or more, Main/LineWidth 1 to 3, Main/Outline 0 or 1,
+// Main/CloseGaps 0 or more; Main/SealCorners is "Yes" or anything else for No. A stored value that
+// does not fit is reported and its field takes the built-in value. An absent value reads as the
+// built-in value, except MakeSmoothing, which then reads as on.
+
+// Every field as the store writes it, in a fixed order: Main (Loading, MakeSmoothing, Converting,
+// MinPatch, LineWidth, SealCorners, Outline, CloseGaps), then Filter ("11" ... "55", Scale, Offset).
+std::vector<StoredValue> StoredValues(const OutlineSettings& settings);
 
 // Sets FirstRun, writes the built-in values when the first-run marker says so, then reads every
 // value into outlineSettings. Never throws: every field is left with a usable value.
 LoadSettingsResult LoadSettings(const OutlineSettings& defaultSettings, OutlineSettings& outlineSettings);
 
-// Writes every field (not the marker). Throws std::runtime_error with the store's reason.
+// Writes every field (not the marker). Throws std::runtime_error with the store's reason; the store
+// is then left as it was.
 void SaveSettings(const OutlineSettings& outlineSettings);
+
+// Values of a group of their own in the same store (the main window's session), kept with the same
+// care as the settings: nothing is read from or written over a store whose text cannot be read, keys
+// that cannot be named are dropped before a write, and a written file that would not read back is
+// put back as it was. ReadGroup gives the names that are stored; TryWriteGroup gives the failure's
+// message, if any, instead of throwing, since such values are a convenience.
+QVariantMap ReadGroup(const QString& group, const QStringList& names);
+std::optional<std::string> TryWriteGroup(const QString& group, const QVariantMap& values);
 
 // Sets the first-run marker back, so that the next start is again a first run. Throws like SaveSettings.
 void ResetAgreement();

@@ -16,7 +16,8 @@ inline constexpr const char* PairUsage =
     "usage: edgewise-pair [--loading N] [--smoothing yes|no] [--converting N]\n"
     "                     [--filter W,W,... (25 weights: 11,12,...,15,21,...,55)]\n"
     "                     [--scale N] [--offset N] [--min-patch N] [--line-width 1|2|3]\n"
-    "                     [--seal-corners yes|no] [--preset drawing|photo] [--source-out FILE.bmp]\n"
+    "                     [--seal-corners yes|no] [--outline filter|clean] [--close-gaps N]\n"
+    "                     [--preset drawing|photo|clean-photo] [--source-out FILE.bmp]\n"
     "                     PICTURE OUTDIR NUMBER\n"
     "       edgewise-pair [settings as above] PICTURE --add GAME_FOLDER\n"
     "                     adds the pair to the game as \"Add to Dabbly!\" does and prints its number\n"
@@ -42,7 +43,7 @@ struct PairRequest {
     bool HelpOnly = false;                          // --help: print the usage and do nothing else
 };
 
-// The whole text must be a decimal 32-bit signed integer: an optional "-" and digits, nothing else.
+// A whole number as the stored settings read it (ParseInteger): an optional sign and decimal digits.
 std::optional<std::int32_t> ParseInt32(std::string_view text);
 
 // Parses the arguments after the program name. Throws UsageError.

@@ -3,6 +3,7 @@
 //
 //     loading-modes OUTPUT.png [PICTURE]
 
+#include "imaging/QImageConversion.h"
 #include "imaging/SourceLoading.h"
 #include "imaging/WorkingImages.h"
 
@@ -50,15 +51,6 @@ QImage DrawScene() {
     return scene;
 }
 
-QImage ToQImage(const Image32& page) {
-    QImage image(page.width(), page.height(), QImage::Format_RGB32);
-    for (int y = 0; y < page.height(); ++y) {
-        for (int x = 0; x < page.width(); ++x) {
-            image.setPixel(x, y, qRgb(page.red(x, y), page.green(x, y), page.blue(x, y)));
-        }
-    }
-    return image;
-}
 
 int Run(const QString& output, QString picture) {
     QTemporaryDir scratch;

@@ -1,6 +1,7 @@
 #include "About.h"
 
 #include "DialogLayouts.h"
+#include "ui/Version.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -11,17 +12,20 @@ namespace edgewise {
 
 TAboutForm::TAboutForm(Interaction& interaction, QWidget* parent)
     : FixedDialog(parent), interaction_(interaction) {
-    setWindowTitle(QStringLiteral("Quorvel Edgewise"));
+    setWindowTitle(tr("Quorvel Edgewise"));
     groupBox1_ = new QGroupBox(this);
     groupBox1_->setObjectName(QStringLiteral("GroupBox1"));
-    rxLabel1_ = new QLabel(QStringLiteral("Making outline images for Dabbly! paint game"), groupBox1_);
+    rxLabel1_ = new QLabel(tr("Making outline images for Dabbly! paint game"), groupBox1_);
     rxLabel1_->setObjectName(QStringLiteral("RxLabel1"));
     rxLabel1_->setFont(BoldDialogFont());
     rxLabel1_->setAlignment(Qt::AlignCenter);
-    button1_ = new QPushButton(QStringLiteral("Ok"), this);
+    versionLabel_ = new QLabel(tr("Version %1").arg(QString::fromLatin1(ProgramVersion)), groupBox1_);
+    versionLabel_->setObjectName(QStringLiteral("VersionLabel"));
+    versionLabel_->setAlignment(Qt::AlignCenter);
+    button1_ = new QPushButton(tr("Ok"), this);
     button1_->setObjectName(QStringLiteral("Button1"));
     connect(button1_, &QPushButton::clicked, this, &TAboutForm::Button1Click);
-    RemoveDefaultButtons();
+    SetDefaultButton(*button1_);
     FormCreate();
 }
 
@@ -32,6 +36,9 @@ void TAboutForm::FormCreate() {
     button1_->setGeometry(layout.button1);
     groupBox1_->setGeometry(layout.groupBox1);
     rxLabel1_->setGeometry(layout.rxLabel1);
+    // One gap below the description, in the room the layout leaves under it.
+    const int gap = layout.rxLabel1.top() / 3;
+    versionLabel_->setGeometry(layout.rxLabel1.translated(0, layout.rxLabel1.height() + gap));
     interaction_.setBusyCursor(false);
 }
 

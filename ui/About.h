@@ -9,7 +9,7 @@ class QPushButton;
 
 namespace edgewise {
 
-// The about dialog: the product's name and a one-line description.
+// The about dialog: the product's name, a one-line description and the version.
 class TAboutForm : public FixedDialog {
     Q_OBJECT
 public:
@@ -19,12 +19,16 @@ public:
 private slots:
     void Button1Click(); // "Ok"
 
+protected:
+    void CancelClick() override { Button1Click(); }
+
 private:
     void FormCreate();
 
     Interaction& interaction_;
     QGroupBox* groupBox1_ = nullptr;
     QLabel* rxLabel1_ = nullptr;
+    QLabel* versionLabel_ = nullptr;
     QPushButton* button1_ = nullptr;
 };
 

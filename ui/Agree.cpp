@@ -2,6 +2,7 @@
 
 #include "DialogLayouts.h"
 #include "Memo.h"
+#include "MessageDetails.h"
 #include "TextFile.h"
 
 #include <QPushButton>
@@ -10,17 +11,17 @@ namespace edgewise {
 
 TAgreeForm::TAgreeForm(bool& agreed, const QString& programDir, Interaction& interaction, QWidget* parent)
     : FixedDialog(parent), agreed_(agreed), programDir_(programDir), interaction_(interaction) {
-    setWindowTitle(QStringLiteral("Welcome !"));
+    setWindowTitle(tr("Welcome !"));
     setFont(BoldDialogFont());
     memo1_ = new Memo(this);
     memo1_->setObjectName(QStringLiteral("Memo1"));
-    button1_ = new QPushButton(QStringLiteral("I Agree"), this);
+    button1_ = new QPushButton(tr("I Agree"), this);
     button1_->setObjectName(QStringLiteral("Button1"));
-    button2_ = new QPushButton(QStringLiteral("Cancel"), this);
+    button2_ = new QPushButton(tr("Cancel"), this);
     button2_->setObjectName(QStringLiteral("Button2"));
     connect(button1_, &QPushButton::clicked, this, &TAgreeForm::Button1Click);
     connect(button2_, &QPushButton::clicked, this, &TAgreeForm::Button2Click);
-    RemoveDefaultButtons();
+    SetDefaultButton(*button1_);
     FormCreate();
 }
 
@@ -35,12 +36,13 @@ void TAgreeForm::FormCreate() {
     button1_->setGeometry(layout.button1);
     button2_->setGeometry(layout.button2);
 
-    const std::optional<QStringList> text = ReadTextLines(programDir_ + QStringLiteral("/agree.txt"));
+    const QString file = programDir_ + QStringLiteral("/agree.txt");
+    const std::optional<QStringList> text = ReadTextLines(file);
     if (text) {
         memo1_->SetLines(*text);
         ready_ = true;
     } else {
-        interaction_.showErrorMessage(QStringLiteral("Error open AGREE.TXT"));
+        interaction_.showErrorMessage(tr("Error open AGREE.TXT"), MessageDetails::ForProgramText(file));
     }
     interaction_.setBusyCursor(false);
 }

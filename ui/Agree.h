@@ -20,6 +20,9 @@ private slots:
     void Button1Click(); // "I Agree"
     void Button2Click(); // "Cancel"
 
+protected:
+    void CancelClick() override { Button2Click(); }
+
 private:
     void FormCreate();
 

@@ -3,7 +3,6 @@
 #include "DialogLayouts.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -11,28 +10,17 @@
 namespace edgewise {
 
 FixedDialog::FixedDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setModal(true);
 }
 
 void FixedDialog::Leave(int result) {
-    leaving_ = true;
     done(result);
-    leaving_ = false;
 }
 
 void FixedDialog::reject() {
-    // Escape lands here; only Leave ends the dialog.
-}
-
-void FixedDialog::closeEvent(QCloseEvent* event) {
-    // Accepted only while Leave closes the dialog itself, so that a close request from outside
-    // neither closes it nor replaces its result.
-    if (leaving_) {
-        event->accept();
-    } else {
-        event->ignore();
-    }
+    CancelClick();
 }
 
 QSize FixedDialog::PlaceCentred(QSize outer) {
@@ -55,11 +43,8 @@ QMargins FixedDialog::ExpectedFrame() const {
     return {};
 }
 
-void FixedDialog::RemoveDefaultButtons() {
-    for (QPushButton* button : findChildren<QPushButton*>()) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
+void FixedDialog::SetDefaultButton(QPushButton& button) {
+    button.setDefault(true);
 }
 
 QFont BoldDialogFont(int pixelSize) {

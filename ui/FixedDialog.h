@@ -3,32 +3,33 @@
 #include <QDialog>
 #include <QFont>
 
+class QPushButton;
+
 namespace edgewise {
 
-// A modal dialog with a fixed border, a title but no system menu or close box, that is left only
-// through its own buttons: Escape and close requests are refused, and no button is a default button.
+// A modal dialog with a fixed border, a title and a close button. Escape and the
+// close button do what the dialog's cancelling button does; Enter presses its default button.
 class FixedDialog : public QDialog {
     Q_OBJECT
 public:
     explicit FixedDialog(QWidget* parent = nullptr);
 
-    // Leaves the dialog with the given result; the only way out.
+    // Leaves the dialog with the given result.
     void Leave(int result);
 
+    // Escape, the close button and a close request from outside land here.
     void reject() override;
 
 protected:
+    // The click of the button that cancels the dialog (for a dialog with one button, that button).
+    virtual void CancelClick() = 0;
+
     // Gives the dialog the outer size, centred on its screen, and returns the client size that the
     // layout works with.
     QSize PlaceCentred(QSize outer);
     QMargins ExpectedFrame() const;
-    // Takes automatic default-button behaviour from every button of the dialog.
-    void RemoveDefaultButtons();
-
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    bool leaving_ = false;
+    // The button Enter presses while no other button has the focus.
+    static void SetDefaultButton(QPushButton& button);
 };
 
 // Bold in the system's default family, of the given pixel height.

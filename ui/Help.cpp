@@ -4,6 +4,7 @@
 #include "DialogLayouts.h"
 #include "DialogOpening.h"
 #include "Memo.h"
+#include "MessageDetails.h"
 #include "TextFile.h"
 
 #include <QPushButton>
@@ -16,17 +17,17 @@ QString HelpFileName(HelpTopic topic) {
 
 THelpForm::THelpForm(HelpTopic topic, const QString& programDir, Interaction& interaction, QWidget* parent)
     : FixedDialog(parent), topic_(topic), programDir_(programDir), interaction_(interaction) {
-    setWindowTitle(QStringLiteral(" Quorvel Edgewise Help"));
+    setWindowTitle(tr(" Quorvel Edgewise Help"));
     setFont(BoldDialogFont());
     memo1_ = new Memo(this);
     memo1_->setObjectName(QStringLiteral("Memo1"));
-    button1_ = new QPushButton(QStringLiteral("Close"), this);
+    button1_ = new QPushButton(tr("Close"), this);
     button1_->setObjectName(QStringLiteral("Button1"));
-    button2_ = new QPushButton(QStringLiteral("About..."), this);
+    button2_ = new QPushButton(tr("About..."), this);
     button2_->setObjectName(QStringLiteral("Button2"));
     connect(button1_, &QPushButton::clicked, this, &THelpForm::Button1Click);
     connect(button2_, &QPushButton::clicked, this, &THelpForm::Button2Click);
-    RemoveDefaultButtons();
+    SetDefaultButton(*button1_);
     FormCreate();
 }
 
@@ -44,9 +45,10 @@ void THelpForm::FormCreate() {
 }
 
 bool THelpForm::LoadHelpText() {
-    const std::optional<QStringList> text = ReadTextLines(programDir_ + u'/' + HelpFileName(topic_));
+    const QString file = programDir_ + u'/' + HelpFileName(topic_);
+    const std::optional<QStringList> text = ReadTextLines(file);
     if (!text) {
-        interaction_.showErrorMessage(QStringLiteral("Error open help file"));
+        interaction_.showErrorMessage(tr("Error open help file"), MessageDetails::ForProgramText(file));
         return false;
     }
     memo1_->SetLines(*text);

@@ -23,6 +23,9 @@ private slots:
     void Button1Click(); // "Close"
     void Button2Click(); // "About..."
 
+protected:
+    void CancelClick() override { Button1Click(); }
+
 private:
     void FormCreate();
     bool LoadHelpText();

@@ -4,6 +4,7 @@
 #include <optional>
 
 class QDialog;
+class QWidget;
 
 namespace edgewise {
 
@@ -24,14 +25,17 @@ public:
 
     // The file-open dialog (existing files only); nothing when the user cancels.
     virtual std::optional<QString> chooseOpenFile(const OpenFileRequest& request) = 0;
-    // A modal message box with the error icon and an OK button.
-    virtual void showErrorMessage(const QString& text) = 0;
-    // The error box for an operation that failed with an exception.
-    virtual void showException(const QString& text) = 0;
+    // A modal message box with the error icon and an OK button. The text is the message itself;
+    // details, when given, say which file, what the system reported and what to do next.
+    virtual void showErrorMessage(const QString& text, const QString& details = {}) = 0;
+    // The error box for an operation that failed with an exception, with the same details.
+    virtual void showException(const QString& text, const QString& details = {}) = 0;
     // Hourglass (busy) or arrow.
     virtual void setBusyCursor(bool busy) = 0;
     // Shows a dialog modally and returns its result code (QDialog::exec()).
     virtual int execDialog(QDialog& dialog) = 0;
+    // The toolkit's own about box.
+    virtual void showAboutQt(QWidget* parent) = 0;
 };
 
 // Texts shown in message boxes keep their carriage returns in code; a box shows them as line breaks.

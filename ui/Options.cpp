@@ -4,6 +4,7 @@
 #include "DialogOpening.h"
 #include "ErrorGuard.h"
 #include "Help.h"
+#include "OutlineChoice.h"
 #include "PageOptions.h"
 #include "PagePreview.h"
 #include "RadioGroup.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace edgewise {
@@ -40,10 +42,15 @@ TOptionsForm::TOptionsForm(OutlineSettings& outlineSettings, const OutlineSettin
                            QWidget* parent, const Image32* previewPicture)
     : FixedDialog(parent), outlineSettings_(outlineSettings), defaultSettings_(defaultSettings),
       helpTopic_(helpTopic), programDir_(programDir), interaction_(interaction) {
-    setWindowTitle(QStringLiteral("Quorvel Edgewise Options"));
+    setWindowTitle(tr("Quorvel Edgewise Options"));
     setFont(BoldDialogFont());
     CreateControls();
     pageOptions_ = new PageOptions(previewPicture, this);
+    outlineChoice_ = new OutlineChoice(pageOptions_);
+    // Under the preset and the preview, above the page passes.
+    if (auto* column = qobject_cast<QVBoxLayout*>(pageOptions_->layout())) {
+        column->insertWidget(2, outlineChoice_);
+    }
     FormCreate();
     ConnectPreview();
     pageOptions_->preview()->redraw([this] {
@@ -54,35 +61,32 @@ TOptionsForm::TOptionsForm(OutlineSettings& outlineSettings, const OutlineSettin
 }
 
 void TOptionsForm::CreateControls() {
-    radioGroup2_ =
-        new RadioGroup(QStringLiteral(" Loading Image "),
-                       {QStringLiteral("Cut necessary size"), QStringLiteral("Stretch to necessary size"),
-                        tr("Fit to necessary size"), tr("Fill necessary size")},
-                       2, this);
+    radioGroup2_ = new RadioGroup(tr(" Loading Image "),
+                                  {tr("Cut necessary size"), tr("Stretch to necessary size"),
+                                   tr("Fit to necessary size"), tr("Fill necessary size")},
+                                  2, this);
     radioGroup2_->setObjectName(QStringLiteral("RadioGroup2"));
-    radioGroup1_ = new RadioGroup(
-        QStringLiteral(" Converting to low-colored palette "),
-        {QStringLiteral("Strong"), QStringLiteral("Middle"), QStringLiteral("Light")}, 3, this);
+    radioGroup1_ = new RadioGroup(tr(" Converting to low-colored palette "),
+                                  {tr("Strong"), tr("Middle"), tr("Light")}, 3, this);
     radioGroup1_->setObjectName(QStringLiteral("RadioGroup1"));
 
-    groupBox1_ = new QGroupBox(QStringLiteral(" Filter parameters "), this);
+    groupBox1_ = new QGroupBox(tr(" Filter parameters "), this);
     groupBox1_->setObjectName(QStringLiteral("GroupBox1"));
     for (int n = 1; n <= SpinEditCount; ++n) {
         auto* edit = new SpinEdit(groupBox1_);
         edit->setObjectName(QStringLiteral("SpinEdit%1").arg(n));
         spinEdits_[n - 1] = edit;
     }
-    label1_ = new QLabel(QStringLiteral("Scale :"), groupBox1_);
+    label1_ = new QLabel(tr("Scale :"), groupBox1_);
     label1_->setObjectName(QStringLiteral("Label1"));
-    label2_ = new QLabel(QStringLiteral("Offset :"), groupBox1_);
+    label2_ = new QLabel(tr("Offset :"), groupBox1_);
     label2_->setObjectName(QStringLiteral("Label2"));
     label2_->setAlignment(Qt::AlignCenter);
 
-    checkBox1_ = new QCheckBox(QStringLiteral("Make smoothing (recommended to photos only)"), this);
+    checkBox1_ = new QCheckBox(tr("Make smoothing (recommended to photos only)"), this);
     checkBox1_->setObjectName(QStringLiteral("CheckBox1"));
 
-    const std::array<QString, 4> captions{QStringLiteral("Ok"), QStringLiteral("Cancel"),
-                                          QStringLiteral("Set Default"), QStringLiteral("Help")};
+    const std::array<QString, 4> captions{tr("Ok"), tr("Cancel"), tr("Set Default"), tr("Help")};
     for (int i = 0; i < 4; ++i) {
         buttons_[i] = new QPushButton(captions[i], this);
         buttons_[i]->setObjectName(QStringLiteral("Button%1").arg(i + 1));
@@ -91,7 +95,32 @@ void TOptionsForm::CreateControls() {
     connect(buttons_[1], &QPushButton::clicked, this, &TOptionsForm::Button2Click);
     connect(buttons_[2], &QPushButton::clicked, this, &TOptionsForm::Button3Click);
     connect(buttons_[3], &QPushButton::clicked, this, &TOptionsForm::Button4Click);
-    RemoveDefaultButtons();
+    SetDefaultButton(*buttons_[0]);
+    buttons_[3]->setShortcut(QKeySequence::HelpContents);
+    SetToolTips();
+}
+
+void TOptionsForm::SetToolTips() {
+    radioGroup2_->setToolTip(tr("How a picture of another size is made 355 x 265: cut off at the right and "
+                                "bottom, stretched, fitted whole on white, or filling the page with its "
+                                "middle"));
+    radioGroup1_->setToolTip(tr("Colour levels per channel before the filter: Strong 2, Middle 3, Light 4; "
+                                "fewer levels give fewer, bolder lines"));
+    groupBox1_->setToolTip(tr("The 5 x 5 weights laid over each pixel and its neighbours; the centre is the "
+                              "pixel itself"));
+    for (int n = 1; n <= FilterSpinEdits; ++n) {
+        spinEdit(n)->setToolTip(
+            tr("Weight of column %1, row %2 of the filter").arg(GridColumn(n)).arg(GridRow(n)));
+    }
+    spinEdit(ScaleSpinEdit)->setToolTip(tr("The weighted sum is divided by Scale; it must not be 0"));
+    spinEdit(OffsetSpinEdit)
+        ->setToolTip(tr("Added after the division: larger values give a lighter "
+                        "outline with fewer black pixels"));
+    checkBox1_->setToolTip(tr("Smooths the picture 3 x 3 first, which takes the grain out of photos"));
+    buttons_[0]->setToolTip(tr("Keep these settings and store them for the next start"));
+    buttons_[1]->setToolTip(tr("Close without changing the settings"));
+    buttons_[2]->setToolTip(tr("Show the built-in values; nothing is stored until Ok"));
+    buttons_[3]->setToolTip(tr("What each setting does"));
 }
 
 void TOptionsForm::FormCreate() {
@@ -141,6 +170,8 @@ void TOptionsForm::SettingsToControls(const OutlineSettings& settings) {
     // Values above the last item stretch, as 1 does, so they show as "Stretch".
     radioGroup2_->SetItemIndex(settings.Loading > radioGroup2_->ItemCount() - 1 ? 1 : settings.Loading);
     pageOptions_->SettingsToControls(settings);
+    outlineChoice_->SettingsToControls(settings);
+    ShowWhatApplies();
 }
 
 void TOptionsForm::ControlsToSettings(OutlineSettings& settings) const {
@@ -153,6 +184,22 @@ void TOptionsForm::ControlsToSettings(OutlineSettings& settings) const {
     settings.Converting = radioGroup1_->ItemIndex() + 2;
     settings.Loading = radioGroup2_->ItemIndex();
     pageOptions_->ControlsToSettings(settings);
+    outlineChoice_->ControlsToSettings(settings);
+}
+
+void TOptionsForm::ShowWhatApplies() {
+    // Clean lines work on the picture itself, always tidy and seal their areas, and take no levels
+    // or filter; their values stay as they are, for a switch back.
+    const bool filter = !outlineChoice_->cleanLines();
+    for (QWidget* control : {static_cast<QWidget*>(radioGroup1_), static_cast<QWidget*>(groupBox1_),
+                             static_cast<QWidget*>(checkBox1_)}) {
+        control->setEnabled(filter);
+    }
+    for (const QString& name : {QStringLiteral("MinPatch"), QStringLiteral("SealCorners")}) {
+        if (auto* control = pageOptions_->findChild<QWidget*>(name)) {
+            control->setEnabled(filter);
+        }
+    }
 }
 
 void TOptionsForm::ConnectPreview() {
@@ -167,6 +214,10 @@ void TOptionsForm::ConnectPreview() {
     }
     connect(checkBox1_, &QCheckBox::toggled, this, &TOptionsForm::SchedulePreview);
     connect(pageOptions_, &PageOptions::edited, this, &TOptionsForm::SchedulePreview);
+    connect(outlineChoice_, &OutlineChoice::edited, this, [this] {
+        ShowWhatApplies();
+        SchedulePreview();
+    });
     connect(pageOptions_, &PageOptions::presetChosen, this,
             [this](const OutlineSettings& preset) { SettingsToControls(preset); });
 }

@@ -16,6 +16,7 @@ class QPushButton;
 namespace edgewise {
 
 class Image32;
+class OutlineChoice;
 class PageOptions;
 class RadioGroup;
 class SpinEdit;
@@ -38,8 +39,14 @@ private slots:
     void Button3Click(); // "Set Default"
     void Button4Click(); // "Help"
 
+protected:
+    void CancelClick() override { Button2Click(); }
+
 private:
+    // Greys out the controls that the chosen outline does not use.
+    void ShowWhatApplies();
     void CreateControls();
+    void SetToolTips();
     void FormCreate();
     void SettingsToControls(const OutlineSettings& settings);
     void ControlsToSettings(OutlineSettings& settings) const;
@@ -62,7 +69,8 @@ private:
     QLabel* label2_ = nullptr;
     QCheckBox* checkBox1_ = nullptr;
     std::array<QPushButton*, 4> buttons_{};
-    PageOptions* pageOptions_ = nullptr; // preset, preview and the page passes, right of the rest
+    PageOptions* pageOptions_ = nullptr;     // preset, preview and the page passes, right of the rest
+    OutlineChoice* outlineChoice_ = nullptr; // in the page column, under the preview
 };
 
 } // namespace edgewise

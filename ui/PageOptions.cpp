@@ -21,7 +21,7 @@ constexpr int LargestPatch = PagePreview::PageWidth * PagePreview::PageHeight;
 PageOptions::PageOptions(const Image32* picture, QWidget* parent) : QWidget(parent) {
     preset_ = new QComboBox(this);
     preset_->setObjectName(QStringLiteral("PresetChoice"));
-    preset_->addItems({tr("Fill in a preset..."), tr("Drawing"), tr("Photo")});
+    preset_->addItems({tr("Fill in a preset..."), tr("Drawing"), tr("Photo"), tr("Clean photo")});
     preview_ = new PagePreview(picture, this);
     minPatch_ = new QSpinBox(this);
     minPatch_->setObjectName(QStringLiteral("MinPatch"));
@@ -33,6 +33,14 @@ PageOptions::PageOptions(const Image32* picture, QWidget* parent) : QWidget(pare
     lineWidth_->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
     sealCorners_ = new QCheckBox(tr("Seal corners (no fill leaks diagonally)"), this);
     sealCorners_->setObjectName(QStringLiteral("SealCorners"));
+    preset_->setToolTip(
+        tr("Fills in the settings that suit a drawing or a photo; change them further as you like"));
+    minPatch_->setToolTip(tr("Areas of fewer pixels than this are merged into their neighbours, so the page "
+                             "has no specks too small to colour; off keeps every area"));
+    lineWidth_->setToolTip(tr("How many pixels wide the outline's lines are drawn"));
+    sealCorners_->setToolTip(
+        tr("Closes lines that touch only at a corner, so that a fill cannot leak through "
+           "diagonally"));
 
     auto* choice = new QFormLayout;
     choice->addRow(tr("Preset :"), preset_);
@@ -53,7 +61,7 @@ PageOptions::PageOptions(const Image32* picture, QWidget* parent) : QWidget(pare
         }
         // Back to the prompt: what the preset filled in are ordinary values from now on.
         preset_->setCurrentIndex(0);
-        emit presetChosen(PresetSettings(index == 1 ? Preset::Drawing : Preset::Photo));
+        emit presetChosen(PresetSettings(static_cast<Preset>(index - 1)));
     });
     connect(minPatch_, &QSpinBox::valueChanged, this, &PageOptions::edited);
     connect(lineWidth_, &QComboBox::currentIndexChanged, this, &PageOptions::edited);

@@ -1,6 +1,7 @@
 #include "PagePreview.h"
 
 #include "imaging/Pipeline.h"
+#include "imaging/QImageConversion.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -13,32 +14,6 @@
 
 namespace edgewise {
 
-namespace {
-
-Image32 FromQImage(const QImage& image) {
-    Image32 picture(image.width(), image.height());
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb rgb = image.pixel(x, y);
-            picture.setPixel(x, y, static_cast<std::uint8_t>(qRed(rgb)),
-                             static_cast<std::uint8_t>(qGreen(rgb)), static_cast<std::uint8_t>(qBlue(rgb)));
-        }
-    }
-    return picture;
-}
-
-QImage ToQImage(const Image32& page) {
-    QImage image(page.width(), page.height(), QImage::Format_RGB32);
-    for (int y = 0; y < page.height(); ++y) {
-        for (int x = 0; x < page.width(); ++x) {
-            image.setPixel(x, y, qRgb(page.red(x, y), page.green(x, y), page.blue(x, y)));
-        }
-    }
-    return image;
-}
-
-} // namespace
-
 PagePreview::PagePreview(const Image32* picture, QWidget* parent)
     : QWidget(parent), picture_(picture ? *picture : SamplePicture()) {
     view_ = new QLabel(this);
@@ -48,6 +23,7 @@ PagePreview::PagePreview(const Image32* picture, QWidget* parent)
     counts_->setObjectName(QStringLiteral("PreviewCounts"));
     tint_ = new QCheckBox(tr("Tint the areas (too small ones red)"), this);
     tint_->setObjectName(QStringLiteral("PreviewTint"));
+    tint_->setToolTip(tr("Colours each area of the preview, and the ones too small to colour red"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -126,7 +102,7 @@ Image32 PagePreview::SamplePicture() {
     painter.setBrush(QColor(90, 50, 20));
     painter.drawRect(178, 150, 24, 50);
     painter.end();
-    return FromQImage(image);
+    return ToImage32(image);
 }
 
 } // namespace edgewise

@@ -6,6 +6,8 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollArea>
+#include <algorithm>
 
 namespace edgewise {
 
@@ -15,12 +17,24 @@ PictureView::PictureView(const Image32& image, const bool& shown, QMenu& popupMe
     setFixedSize(PictureWidth, PictureHeight);
 }
 
+void PictureView::setZoom(int zoom) {
+    zoom_ = std::clamp(zoom, 1, PictureWindow::LargestZoom);
+    setFixedSize(image_.width() * zoom_, image_.height() * zoom_);
+    update();
+}
+
 void PictureView::paintEvent(QPaintEvent*) {
     if (!shown_) {
         return;
     }
+    if (!converted_) {
+        picture_ = ToQImage(image_);
+        converted_ = true;
+    }
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), ToQImage(image_));
+    // Whole steps and no smoothing: every picture pixel stays one flat square.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRect(0, 0, picture_.width() * zoom_, picture_.height() * zoom_), picture_);
 }
 
 void PictureView::contextMenuEvent(QContextMenuEvent* event) {
@@ -33,19 +47,41 @@ PictureWindow::PictureWindow(const QString& caption, const Image32& image, const
     setOption(QMdiSubWindow::RubberBandResize, false);
     popupMenu_ = new QMenu(this);
     popupMenu_->setObjectName(QStringLiteral("PopupMenu1"));
-    view_ = new PictureView(image, shown, *popupMenu_, this);
-    setWidget(view_);
-    setFixedSize(sizeHint());
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setObjectName(QStringLiteral("ScrollArea"));
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setWidgetResizable(false);
+    view_ = new PictureView(image, shown, *popupMenu_, scrollArea_);
+    scrollArea_->setWidget(view_);
+    setWidget(scrollArea_);
+    resize(sizeHint());
 }
 
-// The frame's width is known only once the window is in its area with its style.
+// The frame's width is known only once the window is in its area with its style: the first showing
+// gives the window the size that shows the whole picture. The user may resize it from then on.
 void PictureWindow::showEvent(QShowEvent* event) {
     QMdiSubWindow::showEvent(event);
-    setFixedSize(sizeHint());
+    if (!sized_) {
+        sized_ = true;
+        resize(sizeHint());
+    }
 }
 
 void PictureWindow::RepaintPicture() {
+    view_->pictureChanged();
     view_->repaint();
+}
+
+void PictureWindow::ZoomIn() {
+    view_->setZoom(view_->zoom() + 1);
+}
+
+void PictureWindow::ZoomOut() {
+    view_->setZoom(view_->zoom() - 1);
+}
+
+void PictureWindow::ActualSize() {
+    view_->setZoom(1);
 }
 
 void PictureWindow::closeEvent(QCloseEvent* event) {

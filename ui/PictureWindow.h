@@ -8,15 +8,23 @@
 #include <QWidget>
 
 class QMenu;
+class QScrollArea;
 
 namespace edgewise {
 
-// The client area of a picture window: paints the image unscaled at (0, 0) while its flag is set,
-// otherwise only the plain background, and opens the window's popup menu on a right click.
+// The client area of a picture window: paints the image at its zoom, each picture pixel a square of
+// whole screen pixels, at (0, 0) while its flag is set, otherwise only the plain background, and
+// opens the window's popup menu on a right click. The picture is converted for the screen once per
+// change, not on every paint.
 class PictureView : public QWidget {
     Q_OBJECT
 public:
     PictureView(const Image32& image, const bool& shown, QMenu& popupMenu, QWidget* parent = nullptr);
+
+    int zoom() const { return zoom_; }
+    void setZoom(int zoom);
+    // The image has new pixels: they are converted at the next paint.
+    void pictureChanged() { converted_ = false; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,19 +34,30 @@ private:
     const Image32& image_;
     const bool& shown_;
     QMenu& popupMenu_;
+    QImage picture_;
+    bool converted_ = false;
+    int zoom_ = 1;
 };
 
-// A fixed picture window inside the main window: 355 x 265 client, a title without system menu or
-// caption buttons, not resizable, and close requests are refused.
+// A picture window inside the main window: a 355 x 265 client at first, a title without system menu
+// or caption buttons, and close requests are refused. Made smaller than its picture it scrolls;
+// it zooms by whole steps.
 class PictureWindow : public QMdiSubWindow {
     Q_OBJECT
 public:
+    static constexpr int LargestZoom = 8;
+
     PictureWindow(const QString& caption, const Image32& image, const bool& shown, QWidget* parent);
 
     PictureView& view() const { return *view_; }
+    QScrollArea& scrollArea() const { return *scrollArea_; }
     QMenu& popupMenu() const { return *popupMenu_; }
-    // Paints the window's picture at once.
+    // The picture has changed: converts it again and paints it at once.
     void RepaintPicture();
+
+    void ZoomIn();
+    void ZoomOut();
+    void ActualSize();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -46,7 +65,9 @@ protected:
 
 private:
     QMenu* popupMenu_ = nullptr;
+    QScrollArea* scrollArea_ = nullptr;
     PictureView* view_ = nullptr;
+    bool sized_ = false;
 };
 
 } // namespace edgewise

@@ -26,9 +26,14 @@ public:
     ArrowWhileOpen& operator=(const ArrowWhileOpen&) = delete;
 };
 
-void ShowErrorBox(const QString& text) {
+void ShowErrorBox(const QString& text, const QString& details) {
     const ArrowWhileOpen arrow;
-    QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Error"), displayText(text));
+    QMessageBox box(QMessageBox::Critical, QApplication::translate("edgewise::QtInteraction", "Error"),
+                    displayText(text), QMessageBox::Ok, QApplication::activeWindow());
+    if (!details.isEmpty()) {
+        box.setInformativeText(displayText(details));
+    }
+    box.exec();
 }
 
 } // namespace
@@ -45,12 +50,12 @@ std::optional<QString> QtInteraction::chooseOpenFile(const OpenFileRequest& requ
     return dialog.selectedFiles().constFirst();
 }
 
-void QtInteraction::showErrorMessage(const QString& text) {
-    ShowErrorBox(text);
+void QtInteraction::showErrorMessage(const QString& text, const QString& details) {
+    ShowErrorBox(text, details);
 }
 
-void QtInteraction::showException(const QString& text) {
-    ShowErrorBox(text);
+void QtInteraction::showException(const QString& text, const QString& details) {
+    ShowErrorBox(text, details);
 }
 
 void QtInteraction::setBusyCursor(bool busy) {
@@ -67,6 +72,11 @@ void QtInteraction::setBusyCursor(bool busy) {
 
 int QtInteraction::execDialog(QDialog& dialog) {
     return dialog.exec();
+}
+
+void QtInteraction::showAboutQt(QWidget* parent) {
+    const ArrowWhileOpen arrow;
+    QMessageBox::aboutQt(parent);
 }
 
 } // namespace edgewise

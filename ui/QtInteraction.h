@@ -8,10 +8,11 @@ namespace edgewise {
 class QtInteraction : public Interaction {
 public:
     std::optional<QString> chooseOpenFile(const OpenFileRequest& request) override;
-    void showErrorMessage(const QString& text) override;
-    void showException(const QString& text) override;
+    void showErrorMessage(const QString& text, const QString& details = {}) override;
+    void showException(const QString& text, const QString& details = {}) override;
     void setBusyCursor(bool busy) override;
     int execDialog(QDialog& dialog) override;
+    void showAboutQt(QWidget* parent) override;
 
 private:
     bool busy_ = false;

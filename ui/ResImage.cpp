@@ -7,14 +7,14 @@ namespace edgewise {
 
 TResForm::TResForm(const Image32& resultImage, const bool& resultReady, bool& resultPopupLive,
                    std::function<void()> addToDabbly, QWidget* parent)
-    : PictureWindow(QStringLiteral("Processed Image"), resultImage, resultReady, parent),
-      resultReady_(resultReady), resultPopupLive_(resultPopupLive), addToDabbly_(std::move(addToDabbly)) {
+    : PictureWindow(tr("Processed Image"), resultImage, resultReady, parent), resultReady_(resultReady),
+      resultPopupLive_(resultPopupLive), addToDabbly_(std::move(addToDabbly)) {
     setObjectName(QStringLiteral("ResForm"));
     FormCreate();
 }
 
 void TResForm::FormCreate() {
-    addtoDabbly1_ = popupMenu().addAction(QStringLiteral("Add to Dabbly!"));
+    addtoDabbly1_ = popupMenu().addAction(tr("&Add to Dabbly!"));
     addtoDabbly1_->setObjectName(QStringLiteral("AddtoDabbly1"));
     addtoDabbly1_->setEnabled(resultReady_);
     connect(addtoDabbly1_, &QAction::triggered, this, &TResForm::AddtoDabbly1Click);

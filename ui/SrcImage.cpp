@@ -7,14 +7,13 @@ namespace edgewise {
 
 TSrcForm::TSrcForm(const Image32& sourceImage, const bool& sourceLoaded, std::function<void()> load,
                    QWidget* parent)
-    : PictureWindow(QStringLiteral("Source Image"), sourceImage, sourceLoaded, parent),
-      load_(std::move(load)) {
+    : PictureWindow(tr("Source Image"), sourceImage, sourceLoaded, parent), load_(std::move(load)) {
     setObjectName(QStringLiteral("SrcForm"));
     FormCreate();
 }
 
 void TSrcForm::FormCreate() {
-    load1_ = popupMenu().addAction(QStringLiteral(" Load "));
+    load1_ = popupMenu().addAction(tr(" &Load "));
     load1_->setObjectName(QStringLiteral("Load1"));
     connect(load1_, &QAction::triggered, this, &TSrcForm::Load1Click);
 }

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,6 +40,10 @@ int main(int argc, char* argv[]) {
     TestInteraction interaction;
     interaction.openFileAnswers.push_back(sample);
     TOutForm outForm(gameFolder, interaction);
+    // Without a window manager a maximised window keeps its normal size: show it over the whole
+    // screen, as maximised looks, status bar included.
+    outForm.setWindowState(Qt::WindowNoState);
+    outForm.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     outForm.show();
     if (!QTest::qWaitForWindowExposed(&outForm)) {
         std::fprintf(stderr, "the main window was not shown\n");

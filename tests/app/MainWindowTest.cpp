@@ -88,9 +88,6 @@ private slots:
     void layoutFollowsClientSize_data();
     void layoutFollowsClientSize();
     void panelIsPlacedInTheClientArea();
-    void windowCoversTheScreenWithItsFrame_data();
-    void windowCoversTheScreenWithItsFrame();
-    void windowStartsOnTheWholeScreen();
     void windowSnapsToItsSmallestSize();
     void menusHaveTheirCaptions();
     void startsWithNothingToProcess();
@@ -217,11 +214,12 @@ void MainWindowTest::layoutFollowsClientSize() {
 
 void MainWindowTest::panelIsPlacedInTheClientArea() {
     startProgram();
-    const int menuHeight = form_->height() - form_->client().height();
-    form_->resize(800, 600 + menuHeight);
+    form_->showNormal();
+    const int barsHeight = form_->height() - form_->client().height();
+    form_->resize(800, 600 + barsHeight);
     QCoreApplication::processEvents();
     QCOMPARE(form_->client().size(), QSize(800, 600));
-    QCOMPARE(form_->client().mapTo(form_.get(), QPoint(0, 0)).y(), menuHeight);
+    QCOMPARE(form_->client().mapTo(form_.get(), QPoint(0, 0)).y(), form_->menuBar()->geometry().bottom() + 1);
     QCOMPARE(form_->findChild<QWidget*>("Panel1")->geometry(), QRect(5, 540, 790, 40));
     QCOMPARE(button("Button1")->geometry(), QRect(98, 5, 197, 30));
     QCOMPARE(button("ExitButton")->geometry(), QRect(493, 5, 197, 30));
@@ -230,33 +228,9 @@ void MainWindowTest::panelIsPlacedInTheClientArea() {
     QCOMPARE(form_->findChild<QMdiArea*>()->geometry(), QRect(QPoint(0, 0), QSize(800, 600)));
 }
 
-void MainWindowTest::windowCoversTheScreenWithItsFrame_data() {
-    QTest::addColumn<QSize>("screen");
-    QTest::addColumn<QMargins>("frame");
-    QTest::addColumn<QRect>("geometry");
-    QTest::newRow("no frame") << QSize(1024, 768) << QMargins() << QRect(0, 0, 1024, 768);
-    QTest::newRow("title bar and borders")
-        << QSize(1920, 1080) << QMargins(4, 29, 4, 4) << QRect(4, 29, 1912, 1047);
-    QTest::newRow("uneven frame") << QSize(800, 600) << QMargins(1, 20, 3, 7) << QRect(1, 20, 796, 573);
-}
-
-void MainWindowTest::windowCoversTheScreenWithItsFrame() {
-    QFETCH(QSize, screen);
-    QFETCH(QMargins, frame);
-    QFETCH(QRect, geometry);
-    const QRect placed = FullScreenClientGeometry(screen, frame);
-    QCOMPARE(placed, geometry);
-    QCOMPARE(placed.marginsAdded(frame), QRect(QPoint(0, 0), screen));
-}
-
-void MainWindowTest::windowStartsOnTheWholeScreen() {
-    startProgram();
-    QCOMPARE(form_->frameGeometry(), QRect(QPoint(0, 0), QGuiApplication::primaryScreen()->size()));
-    QVERIFY(!form_->isMaximized());
-}
-
 void MainWindowTest::windowSnapsToItsSmallestSize() {
     startProgram();
+    form_->showNormal();
     form_->resize(300, 200);
     QCoreApplication::processEvents();
     QCOMPARE(form_->frameGeometry().size(), QSize(MinimumOuterWidth, MinimumOuterHeight));
@@ -270,25 +244,30 @@ void MainWindowTest::menusHaveTheirCaptions() {
     startProgram();
     QCOMPARE(form_->windowTitle(), QString("Quorvel Edgewise"));
     const QList<QAction*> bar = form_->menuBar()->actions();
-    QCOMPARE(bar.size(), 3);
-    QCOMPARE(bar[0]->text(), QString("File"));
-    QCOMPARE(bar[1]->objectName(), QString("Options1"));
-    QCOMPARE(bar[1]->text(), QString("Options"));
-    QVERIFY(bar[1]->menu() == nullptr);
-    QCOMPARE(bar[2]->text(), QString("Help"));
+    QCOMPARE(bar.size(), 4);
+    QCOMPARE(WithoutMnemonic(bar[0]->text()), QString("File"));
+    QCOMPARE(WithoutMnemonic(bar[1]->text()), QString("View"));
+    QCOMPARE(bar[2]->objectName(), QString("Options1"));
+    QCOMPARE(WithoutMnemonic(bar[2]->text()), QString("Options"));
+    QVERIFY(bar[2]->menu() == nullptr);
+    QCOMPARE(WithoutMnemonic(bar[3]->text()), QString("Help"));
 
     const auto captions = [](const QMenu* menu) {
         QStringList list;
         for (const QAction* action : menu->actions()) {
-            list << (action->objectName() + "=" + (action->isSeparator() ? QString("-") : action->text()));
+            const QString name = action->menu() ? action->menu()->objectName() : action->objectName();
+            list << (name + "=" + (action->isSeparator() ? QString("-") : WithoutMnemonic(action->text())));
         }
         return list;
     };
     QCOMPARE(captions(form_->findChild<QMenu*>("File1")),
-             (QStringList{"Load1=Load", "AddtoDabbly1=Add to Dabbly!", "PlayinBrowser1=Play in Browser", "N3=-",
-                          "Print1=Print...", "ExportPdf1=Export PDF...", "N1=-", "Exit1=Exit"}));
+             (QStringList{"Load1=Load", "AddtoDabbly1=Add to Dabbly!", "RecentPictures1=Recent Pictures",
+                          "PlayinBrowser1=Play in Browser", "N3=-", "Print1=Print...",
+                          "ExportPdf1=Export PDF...", "N1=-", "Exit1=Exit"}));
     QCOMPARE(captions(form_->findChild<QMenu*>("Help1")),
-             (QStringList{"Help2=Help", "N2=-", "About1=About"}));
+             (QStringList{"Help2=Help", "N2=-", "About1=About", "AboutQt1=About Qt"}));
+    QCOMPARE(WithoutMnemonic(form_->srcForm().Load1()->text()), QString(" Load "));
+    QCOMPARE(WithoutMnemonic(form_->resForm().AddtoDabbly1()->text()), QString("Add to Dabbly!"));
 }
 
 void MainWindowTest::startsWithNothingToProcess() {

@@ -3,6 +3,7 @@
 // Starting the real main window in a test and driving it through its menus, as a person would.
 
 #include "app/OutForm.h"
+#include "tests/ui/Captions.h"
 #include "tests/ui/TestInteraction.h"
 
 #include <QAction>

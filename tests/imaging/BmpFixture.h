@@ -2,6 +2,8 @@
 
 // Small Windows bitmap files made in memory, for tests of the loader.
 
+#include "imaging/BmpLayout.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -32,14 +34,8 @@ inline void putU32(Bytes& out, std::uint32_t value) {
     putU16(out, value >> 16);
 }
 
-inline void setU16(Bytes& bytes, std::size_t at, std::uint32_t value) {
-    bytes[at] = static_cast<std::uint8_t>(value);
-    bytes[at + 1] = static_cast<std::uint8_t>(value >> 8);
-}
-
 inline void setU32(Bytes& bytes, std::size_t at, std::uint32_t value) {
-    setU16(bytes, at, value & 0xFFFF);
-    setU16(bytes, at + 2, value >> 16);
+    bmp::WriteU32(bytes, at, value);
 }
 
 // The parts of a bitmap file; the file header is worked out from them.
@@ -58,34 +54,34 @@ struct BmpParts {
 };
 
 inline Bytes makeBmp(const BmpParts& p) {
-    Bytes info;
-    putU32(info, p.headerSize);
-    if (p.headerSize == 12) {
-        putU16(info, static_cast<std::uint32_t>(p.width));
-        putU16(info, static_cast<std::uint32_t>(p.height));
-        putU16(info, p.planes);
-        putU16(info, p.bitsPerPixel);
+    Bytes info(p.headerSize == bmp::CoreHeaderSize ? bmp::CoreHeaderSize : bmp::InfoHeaderSize);
+    if (p.headerSize == bmp::CoreHeaderSize) {
+        bmp::WriteCoreHeader(info, {p.headerSize, static_cast<std::uint16_t>(p.width),
+                                    static_cast<std::uint16_t>(p.height), p.planes, p.bitsPerPixel});
     } else {
-        putU32(info, static_cast<std::uint32_t>(p.width));
-        putU32(info, static_cast<std::uint32_t>(p.height));
-        putU16(info, p.planes);
-        putU16(info, p.bitsPerPixel);
-        putU32(info, p.compression);
-        putU32(info, static_cast<std::uint32_t>(p.pixels.size()));
-        putU32(info, 2835);
-        putU32(info, 2835);
-        putU32(info, p.colorsUsed);
-        putU32(info, 0);
+        bmp::InfoHeader header;
+        header.headerSize = p.headerSize;
+        header.width = p.width;
+        header.height = p.height;
+        header.planes = p.planes;
+        header.bitsPerPixel = p.bitsPerPixel;
+        header.compression = p.compression;
+        header.imageSize = static_cast<std::uint32_t>(p.pixels.size());
+        header.xPixelsPerMetre = 2835;
+        header.yPixelsPerMetre = 2835;
+        header.colorsUsed = p.colorsUsed;
+        bmp::WriteInfoHeader(info, header);
     }
     info.insert(info.end(), p.afterHeader.begin(), p.afterHeader.end());
-    const auto offBits = p.offBits.value_or(static_cast<std::uint32_t>(14 + info.size() + p.palette.size()));
-    Bytes file{'B', 'M'};
-    putU32(file, static_cast<std::uint32_t>(14 + info.size() + p.palette.size() + p.pixels.size()));
-    putU32(file, 0);
-    putU32(file, offBits);
+    const std::size_t headersSize = bmp::FileHeaderSize + info.size() + p.palette.size();
+    bmp::FileHeader fileHeader;
+    fileHeader.fileSize = static_cast<std::uint32_t>(headersSize + p.pixels.size());
+    fileHeader.pixelOffset = p.offBits.value_or(static_cast<std::uint32_t>(headersSize));
+    Bytes file(bmp::FileHeaderSize);
+    bmp::WriteFileHeader(file, fileHeader);
     file.insert(file.end(), info.begin(), info.end());
     file.insert(file.end(), p.palette.begin(), p.palette.end());
-    while (file.size() < offBits && !p.pixels.empty()) {
+    while (file.size() < fileHeader.pixelOffset && !p.pixels.empty()) {
         file.push_back(0);
     }
     file.insert(file.end(), p.pixels.begin(), p.pixels.end());

@@ -5,12 +5,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -49,6 +52,11 @@ OutlineSettings CustomSettings() {
     custom.filter(1, 2) = 7;
     custom.Scale = 2;
     custom.Offset = 12;
+    custom.MinPatch = 30;
+    custom.LineWidth = 2;
+    custom.SealCorners = true;
+    custom.Outline = 1;
+    custom.CloseGaps = 25;
     return custom;
 }
 
@@ -61,6 +69,33 @@ void PutCustomSettings() {
     Put("Filter/12", "7");
     Put("Filter/Scale", "2");
     Put("Filter/Offset", "12");
+    Put("Main/MinPatch", "30");
+    Put("Main/LineWidth", "2");
+    Put("Main/SealCorners", "Yes");
+    Put("Main/Outline", "1");
+    Put("Main/CloseGaps", "25");
+}
+
+// A settings file written byte for byte, as another program or an editor would leave it.
+void WriteStoreFile(const QString& path, const QByteArray& contents) {
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(contents), contents.size());
+}
+
+QByteArray ReadStoreFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString WhatWasThrown(const std::function<void()>& operation) {
+    try {
+        operation();
+    } catch (const std::runtime_error& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
 }
 
 // The file as written, section by section, so that other tools reading it see the expected text.
@@ -103,6 +138,11 @@ OutlineSettings RandomSettings(QRandomGenerator& random) {
     }
     settings.Scale = number();
     settings.Offset = number();
+    settings.MinPatch = static_cast<std::int32_t>(random.bounded(std::numeric_limits<std::int32_t>::max()));
+    settings.LineWidth = 1 + random.bounded(3);
+    settings.SealCorners = random.bounded(2) == 1;
+    settings.Outline = random.bounded(2);
+    settings.CloseGaps = static_cast<std::int32_t>(random.bounded(std::numeric_limits<std::int32_t>::max()));
     return settings;
 }
 
@@ -141,7 +181,9 @@ private slots:
 
         const auto text = ReadIniText(storeFile());
         const QMap<QString, QString> expectedMain{
-            {"Version", "1.0"}, {"Loading", "0"}, {"MakeSmoothing", "No"}, {"Converting", "2"}};
+            {"Version", "1.0"},    {"Loading", "0"},  {"MakeSmoothing", "No"},
+            {"Converting", "2"},   {"MinPatch", "0"}, {"LineWidth", "1"},
+            {"SealCorners", "No"}, {"Outline", "0"},  {"CloseGaps", "15"}};
         QMap<QString, QString> expectedFilter{{"Scale", "1"}, {"Offset", "300"}};
         const QString grid[5] = {"0 0 0 0 0", "0 -5 -5 -5 0", "0 -5 100 -5 0", "0 -5 -5 -5 0", "0 0 0 0 0"};
         for (int y = 1; y <= 5; ++y) {
@@ -237,6 +279,11 @@ private slots:
         Put("Main/Converting", "2147483647");
         Put("Filter/Scale", "0");
         Put("Filter/Offset", "-2147483648");
+        Put("Main/MinPatch", "2147483647");
+        Put("Main/LineWidth", "3");
+        Put("Main/SealCorners", "yes"); // only exactly "Yes" is on, as for MakeSmoothing
+        Put("Main/Outline", "1");
+        Put("Main/CloseGaps", "0");
         OutlineSettings loaded;
         QVERIFY(!LoadSettings(Defaults(), loaded).Error);
 
@@ -250,6 +297,11 @@ private slots:
         expected.Converting = 2147483647;
         expected.Scale = 0;
         expected.Offset = -2147483648;
+        expected.MinPatch = 2147483647;
+        expected.LineWidth = 3;
+        expected.SealCorners = false;
+        expected.Outline = 1;
+        expected.CloseGaps = 0;
         QCOMPARE(loaded, expected);
         // "12" is column 1, row 2: the second weight of the x-outer block, left of and above the centre.
         QCOMPARE(loaded.Filter[1], 7);
@@ -284,6 +336,25 @@ private slots:
                                << "Invalid data type for 'Loading'";
         QTest::newRow("smoothing bytes")
             << "Main/MakeSmoothing" << QVariant(QByteArray("Yes")) << "Invalid data type for 'MakeSmoothing'";
+        const auto outOfRange = [](const QString& text, const QString& name, const QString& range) {
+            return QStringLiteral("'%1' is not a valid value for '%2' (%3)").arg(text, name, range);
+        };
+        QTest::newRow("MinPatch below 0")
+            << "Main/MinPatch" << QVariant("-1") << outOfRange("-1", "MinPatch", "0 or more");
+        QTest::newRow("MinPatch letters") << "Main/MinPatch" << QVariant("ten") << notInteger("ten");
+        QTest::newRow("LineWidth 0") << "Main/LineWidth" << QVariant("0")
+                                     << outOfRange("0", "LineWidth", "1 to 3");
+        QTest::newRow("LineWidth 4") << "Main/LineWidth" << QVariant("+4")
+                                     << outOfRange("4", "LineWidth", "1 to 3");
+        QTest::newRow("Outline 2") << "Main/Outline" << QVariant("2") << outOfRange("2", "Outline", "0 or 1");
+        QTest::newRow("Outline -1") << "Main/Outline" << QVariant("-1")
+                                    << outOfRange("-1", "Outline", "0 or 1");
+        QTest::newRow("CloseGaps below 0")
+            << "Main/CloseGaps" << QVariant("-15") << outOfRange("-15", "CloseGaps", "0 or more");
+        QTest::newRow("CloseGaps above int32")
+            << "Main/CloseGaps" << QVariant("2147483648") << notInteger("2147483648");
+        QTest::newRow("SealCorners bytes")
+            << "Main/SealCorners" << QVariant(QByteArray("Yes")) << "Invalid data type for 'SealCorners'";
     }
     void badValueTakesItsBuiltInValueAndIsReported() {
         QFETCH(QString, key);
@@ -313,6 +384,16 @@ private slots:
             expected.Loading = defaults.Loading;
         } else if (key == "Main/MakeSmoothing") {
             expected.MakeSmoothing = defaults.MakeSmoothing;
+        } else if (key == "Main/MinPatch") {
+            expected.MinPatch = defaults.MinPatch;
+        } else if (key == "Main/LineWidth") {
+            expected.LineWidth = defaults.LineWidth;
+        } else if (key == "Main/Outline") {
+            expected.Outline = defaults.Outline;
+        } else if (key == "Main/CloseGaps") {
+            expected.CloseGaps = defaults.CloseGaps;
+        } else if (key == "Main/SealCorners") {
+            expected.SealCorners = defaults.SealCorners;
         }
         QCOMPARE(loaded, expected);
         QVERIFY(loaded.Scale != 0);
@@ -391,6 +472,96 @@ private slots:
         QCOMPARE(Stored("Filter/33"), QVariant("100"));
     }
 
+    // Keys the program does not know, whose names the store cannot ask for, neither hide the known
+    // values nor keep them from being saved; what is saved reads back cleanly.
+    void unnamableKeysNeverBlockKnownValues_data() {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::newRow("name ending in /") << QByteArray("[Filter]\n2/=1\n");
+        QTest::newRow("known name ending in /") << QByteArray("[Filter]\n33/=1\n");
+        QTest::newRow("name ending in ///") << QByteArray("[Filter]\nx///=6\n");
+        QTest::newRow("name of slashes only") << QByteArray("[Main]\n//=3\n");
+        QTest::newRow("empty name") << QByteArray("[Filter]\n=3\n");
+        QTest::newRow("backslash in a name") << QByteArray("[Filter]\na\\b=1\n");
+        QTest::newRow("slash in a section") << QByteArray("[Main\\x]\n=1\n[Filter\\]\n/=2\n");
+    }
+    void unnamableKeysNeverBlockKnownValues() {
+        QFETCH(QByteArray, lines);
+        WriteStoreFile(storeFile(), "[Main]\nVersion=1.0\nLoading=1\n[Filter]\nScale=4\n" + lines);
+        OutlineSettings loaded;
+        const LoadSettingsResult result = LoadSettings(Defaults(), loaded);
+        QVERIFY(!result.FirstRun);
+        QVERIFY2(!result.Error, result.Error.value_or("").c_str());
+        QCOMPARE(loaded.Scale, 4);
+        QCOMPARE(loaded.Loading, 1);
+
+        SaveSettings(CustomSettings());
+        const LoadSettingsResult again = LoadSettings(Defaults(), loaded);
+        QVERIFY(!again.FirstRun);
+        QVERIFY2(!again.Error, again.Error.value_or("").c_str());
+        QCOMPARE(loaded, CustomSettings());
+        ResetAgreement();
+        QCOMPARE(Stored("Main/Version"), QVariant("a13"));
+    }
+
+    // A group of the program's own beside the settings (the window's session) is written with the same
+    // care: unnamable keys never make the store unreadable, the settings read back untouched, and
+    // nothing is read from or written over a store that cannot be read.
+    void groupValuesKeepTheStoreReadable() {
+        WriteStoreFile(storeFile(), "[Main]\nVersion=1.0\nLoading=1\n[Filter]\nScale=4\n2/=1\n");
+        const QVariantMap session{{"Geometry", QByteArray("\x01\x02=/\\")},
+                                  {"Recent", QStringList{"a.bmp", "b,c.png"}}};
+        QVERIFY(!TryWriteGroup("Session", session));
+        QCOMPARE(ReadGroup("Session", {"Geometry", "Recent", "Missing"}), session);
+        OutlineSettings loaded;
+        const LoadSettingsResult result = LoadSettings(Defaults(), loaded);
+        QVERIFY2(!result.Error, result.Error.value_or("").c_str());
+        QCOMPARE(loaded.Scale, 4);
+        QCOMPARE(loaded.Loading, 1);
+
+        const QByteArray broken = "[Main]\nVersion=1.0\n[Session]\nX=@Variant(\\0\\0\\0\\v2\\0\\0\\0\\0)\n";
+        WriteStoreFile(storeFile(), broken);
+        QVERIFY(ReadGroup("Session", {"X"}).isEmpty());
+        QVERIFY(TryWriteGroup("Session", session));
+        QCOMPARE(ReadStoreFile(storeFile()), broken);
+    }
+
+    // A value the platform would decode as binary data is never decoded: the file is reported, left
+    // as it was, and runs on the built-in values; with its marker unread, the start is a first run.
+    void binaryValueIsNotRead() {
+        const QByteArray contents = "[Main]\nVersion=1.0\n[Other]\nX=@Variant(\\0\\0\\0\\v2\\0\\0\\0\\0)\n";
+        WriteStoreFile(storeFile(), contents);
+        const QString broken = QStringLiteral("The settings file '%1' is not in a valid format")
+                                   .arg(QDir::toNativeSeparators(storeFile()));
+        OutlineSettings loaded;
+        const LoadSettingsResult result = LoadSettings(Defaults(), loaded);
+        QVERIFY(result.FirstRun);
+        QCOMPARE(QString::fromStdString(result.Error.value_or("")), broken);
+        QCOMPARE(loaded, Defaults());
+        QCOMPARE(WhatWasThrown([] { SaveSettings(CustomSettings()); }), broken);
+        QCOMPARE(WhatWasThrown([] { ResetAgreement(); }), broken);
+        QCOMPARE(ReadStoreFile(storeFile()), contents);
+    }
+
+    // The check of a store never needs a temporary folder: a good store stays good without one.
+    void goodStoreWithoutTemporaryFolder() {
+        PutCustomSettings();
+        QFile plain(location_->filePath("not-a-folder"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        const QByteArray tmpdir = qgetenv("TMPDIR");
+        qputenv("TMPDIR", plain.fileName().toLocal8Bit());
+        const auto restore = qScopeGuard([&] { qputenv("TMPDIR", tmpdir); });
+        QVERIFY(!QTemporaryDir().isValid());
+
+        OutlineSettings loaded;
+        const LoadSettingsResult result = LoadSettings(Defaults(), loaded);
+        QVERIFY2(!result.Error, result.Error.value_or("").c_str());
+        QCOMPARE(loaded, CustomSettings());
+        SaveSettings(Defaults());
+        QVERIFY(!LoadSettings(Defaults(), loaded).Error);
+        QCOMPARE(loaded, Defaults());
+    }
+
     // A plain file where the settings folder should be: nothing can be created there, even as root.
     void storeThatCannotBeCreated() {
         QFile blocker(location_->filePath("Quorvel"));
@@ -466,9 +637,14 @@ private slots:
                 const LoadSettingsResult result = LoadSettings(Defaults(), loaded);
                 QCOMPARE(loaded, Defaults());
                 QVERIFY(result.Error);
-                QVERIFY2(
-                    QString::fromStdString(*result.Error).contains(QDir::toNativeSeparators(storeFile())),
-                    result.Error->c_str());
+                QCOMPARE(QString::fromStdString(*result.Error),
+                         QStringLiteral("Cannot read the settings from '%1'")
+                             .arg(QDir::toNativeSeparators(storeFile())));
+                // Saving is refused as a write that cannot be made, not as a file in a broken format.
+                const QString cannotWrite = QStringLiteral("Cannot write the settings to '%1'")
+                                                .arg(QDir::toNativeSeparators(storeFile()));
+                QCOMPARE(WhatWasThrown([] { SaveSettings(Defaults()); }), cannotWrite);
+                QCOMPARE(WhatWasThrown([] { ResetAgreement(); }), cannotWrite);
                 QVERIFY(QFile::setPermissions(storeFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
                 QVERIFY(stored.open(QIODevice::ReadOnly));
                 QCOMPARE(stored.readAll(), before);

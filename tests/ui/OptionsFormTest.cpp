@@ -7,7 +7,10 @@
 #include "ui/RadioGroup.h"
 #include "ui/SpinEdit.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -43,8 +46,11 @@ private slots:
     void setDefaultFillsControlsWithoutStoring();
     void setDefaultThenOkStoresDefaults();
     void failedSaveKeepsDialogOpen();
-    void escapeAndCloseRequestsAreRefused();
+    void keysAndCloseButtonActAsTheButtons_data();
+    void keysAndCloseButtonActAsTheButtons();
+    void everyControlSaysWhatItDoes();
     void helpOpensOptionsHelpAboveTheDialog();
+    void outlineChoiceGreysWhatDoesNotApply();
 
 private:
     std::unique_ptr<TOptionsForm> makeForm();
@@ -105,8 +111,7 @@ void OptionsFormTest::formHasItsControlsAndLayout() {
     const Qt::WindowFlags flags = form->windowFlags();
     QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
-    QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QCOMPARE(form->minimumSize(), form->maximumSize());
     QVERIFY(form->font().bold());
     QCOMPARE(form->font().pixelSize(), 13);
@@ -155,8 +160,9 @@ void OptionsFormTest::formHasItsControlsAndLayout() {
     for (int n = 1; n <= 4; ++n) {
         QVERIFY(button(*form, n));
         QCOMPARE(button(*form, n)->text(), captions[n - 1]);
-        QVERIFY(!button(*form, n)->autoDefault());
+        QCOMPARE(button(*form, n)->isDefault(), n == 1); // Enter is "Ok"
     }
+    QCOMPARE(button(*form, 4)->shortcut(), QKeySequence(QKeySequence::HelpContents));
 
     // The controls stand where the layout puts them for this client size.
     OptionsLayoutInput input;
@@ -383,17 +389,55 @@ void OptionsFormTest::failedSaveKeepsDialogOpen() {
     QCOMPARE(stored("Filter/33"), QStringLiteral("55"));
 }
 
-void OptionsFormTest::escapeAndCloseRequestsAreRefused() {
+void OptionsFormTest::keysAndCloseButtonActAsTheButtons_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("storedCentre");
+    QTest::newRow("Escape cancels") << "Escape" << int(QDialog::Rejected) << QString();
+    QTest::newRow("close button cancels") << "close button" << int(QDialog::Rejected) << QString();
+    QTest::newRow("Enter in a field is Ok") << "Enter" << int(QDialog::Accepted) << QStringLiteral("8");
+}
+
+void OptionsFormTest::keysAndCloseButtonActAsTheButtons() {
+    QFETCH(QString, how);
+    QFETCH(int, result);
+    QFETCH(QString, storedCentre);
     const auto form = makeForm();
     form->show();
-    QTest::keyClick(form.get(), Qt::Key_Escape);
-    QVERIFY(form->isVisible());
-    QVERIFY(!form->close());
-    QVERIFY(form->isVisible());
-    QTest::keyClick(spinEdit(*form, 1), Qt::Key_Return);
-    QVERIFY(form->isVisible());
-    QCOMPARE(form->result(), 0);
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    SpinEdit* centre = spinEdit(*form, 13);
+    centre->setFocus();
+    centre->selectAll();
+    QTest::keyClicks(centre, "8");
+    if (how == "Escape") {
+        QTest::keyClick(centre, Qt::Key_Escape);
+    } else if (how == "Enter") {
+        QTest::keyClick(centre, Qt::Key_Return);
+    } else {
+        QVERIFY(form->close());
+    }
+    QVERIFY(!form->isVisible());
+    QCOMPARE(form->result(), result);
+    QCOMPARE(settings_.filter(3, 3), result == QDialog::Accepted ? 8 : 100);
+    QCOMPARE(stored("Filter/33"), storedCentre);
     QCOMPARE(interaction_->exceptions.size(), 0);
+}
+
+void OptionsFormTest::everyControlSaysWhatItDoes() {
+    const auto form = makeForm();
+    QStringList silent;
+    for (QWidget* control : form->findChildren<QWidget*>()) {
+        const bool input = qobject_cast<QAbstractButton*>(control) ||
+                           qobject_cast<QAbstractSpinBox*>(control) || qobject_cast<QComboBox*>(control);
+        // A radio item shows its group's tip.
+        const bool inGroup = qobject_cast<RadioGroup*>(control->parentWidget()) != nullptr;
+        if (input && control->toolTip().isEmpty() &&
+            !(inGroup && !control->parentWidget()->toolTip().isEmpty())) {
+            silent << control->objectName() + " " + control->property("text").toString();
+        }
+    }
+    QVERIFY2(silent.isEmpty(), qPrintable(silent.join(", ")));
+    QVERIFY(spinEdit(*form, 26)->toolTip().contains("must not be 0"));
 }
 
 void OptionsFormTest::helpOpensOptionsHelpAboveTheDialog() {
@@ -431,6 +475,48 @@ void OptionsFormTest::helpOpensOptionsHelpAboveTheDialog() {
     QVERIFY(form->isVisible());
     QCOMPARE(centre->Value(), 8);
     QCOMPARE(settings_.filter(3, 3), 100);
+}
+
+// Clean lines take no levels, filter, smoothing, tidy-areas value or seal choice: those are greyed
+// out, keep their values, and come back with the filter pipeline. A stored gap length that is not
+// offered is shown and kept.
+void OptionsFormTest::outlineChoiceGreysWhatDoesNotApply() {
+    settings_.CloseGaps = 7;
+    const auto form = makeForm();
+    auto* outline = form->findChild<QComboBox*>(QStringLiteral("Outline"));
+    auto* closeGaps = form->findChild<QComboBox*>(QStringLiteral("CloseGaps"));
+    QVERIFY(outline && closeGaps);
+    const QList<QWidget*> filterOnly{radioGroup(*form, 1),
+                                     form->findChild<QGroupBox*>(QStringLiteral("GroupBox1")),
+                                     form->findChild<QCheckBox*>(QStringLiteral("CheckBox1")),
+                                     form->findChild<QWidget*>(QStringLiteral("MinPatch")),
+                                     form->findChild<QWidget*>(QStringLiteral("SealCorners"))};
+    for (QWidget* control : filterOnly) {
+        QVERIFY(control && control->isEnabled());
+    }
+    QVERIFY(!closeGaps->isEnabled());
+    QCOMPARE(closeGaps->currentText(), QStringLiteral("7 px"));
+
+    outline->setCurrentIndex(1);
+    for (QWidget* control : filterOnly) {
+        QVERIFY(!control->isEnabled());
+    }
+    QVERIFY(closeGaps->isEnabled());
+    QCOMPARE(form->findChild<QWidget*>(QStringLiteral("LineWidth"))->isEnabled(), true);
+    button(*form, 1)->click();
+    QCOMPARE(settings_.Outline, 1);
+    QCOMPARE(settings_.CloseGaps, 7);
+    QCOMPARE(settings_.Converting, defaults_.Converting);
+    QCOMPARE(stored("Main/Outline"), QStringLiteral("1"));
+
+    const auto again = makeForm();
+    auto* gaps = again->findChild<QComboBox*>(QStringLiteral("CloseGaps"));
+    gaps->setCurrentIndex(gaps->findData(25));
+    again->findChild<QComboBox*>(QStringLiteral("Outline"))->setCurrentIndex(0);
+    QVERIFY(radioGroup(*again, 1)->isEnabled());
+    button(*again, 1)->click();
+    QCOMPARE(settings_.Outline, 0);
+    QCOMPARE(settings_.CloseGaps, 25);
 }
 
 QTEST_MAIN(OptionsFormTest)

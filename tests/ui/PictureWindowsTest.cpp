@@ -1,3 +1,4 @@
+#include "Captions.h"
 #include "imaging/WorkingImages.h"
 #include "ui/PictureWindow.h"
 #include "ui/ResImage.h"
@@ -6,6 +7,8 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 
@@ -19,8 +22,11 @@ private slots:
     void cleanup();
 
     void imageTurnsIntoQImageTopRowFirst();
-    void windowsAreFixedAndCannotBeClosed_data();
-    void windowsAreFixedAndCannotBeClosed();
+    void windowsShowTheWholePictureAndCannotBeClosed_data();
+    void windowsShowTheWholePictureAndCannotBeClosed();
+    void smallerWindowScrolls();
+    void zoomStepsByWholePixelsWithoutSmoothing();
+    void pictureIsConvertedOnlyWhenItChanges();
     void pictureIsPaintedOnlyWhileItsFlagIsSet();
     void popupItemsRunTheirCommands();
     void resultPopupFollowsResultReadyOnceActivated();
@@ -69,7 +75,7 @@ void PictureWindowsTest::imageTurnsIntoQImageTopRowFirst() {
     QCOMPARE(picture.pixel(1, 0), qRgb(255, 255, 255));
 }
 
-void PictureWindowsTest::windowsAreFixedAndCannotBeClosed_data() {
+void PictureWindowsTest::windowsShowTheWholePictureAndCannotBeClosed_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("item");
@@ -84,7 +90,7 @@ void PictureWindowsTest::windowsAreFixedAndCannotBeClosed_data() {
                             << "Add to Dabbly!";
 }
 
-void PictureWindowsTest::windowsAreFixedAndCannotBeClosed() {
+void PictureWindowsTest::windowsShowTheWholePictureAndCannotBeClosed() {
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QString, item);
@@ -94,14 +100,11 @@ void PictureWindowsTest::windowsAreFixedAndCannotBeClosed() {
     QCOMPARE(picture->windowTitle(), caption);
     QVERIFY(picture->isVisible());
     QCOMPARE(picture->view().size(), QSize(355, 265));
-    QVERIFY(picture->contentsRect().contains(picture->view().geometry()));
+    QCoreApplication::processEvents();
+    QCOMPARE(picture->scrollArea().viewport()->size(), QSize(355, 265));
+    QVERIFY(!picture->scrollArea().horizontalScrollBar()->isVisible());
     QVERIFY(!(picture->windowFlags() & Qt::WindowSystemMenuHint));
     QVERIFY(!(picture->windowFlags() & (Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)));
-
-    const QSize outer = picture->size();
-    picture->resize(outer + QSize(50, 40));
-    QCOMPARE(picture->size(), outer);
-    QCOMPARE(picture->view().size(), QSize(355, 265));
 
     QVERIFY(!picture->close());
     QVERIFY(picture->isVisible());
@@ -109,7 +112,61 @@ void PictureWindowsTest::windowsAreFixedAndCannotBeClosed() {
     const QList<QAction*> items = picture->popupMenu().actions();
     QCOMPARE(items.size(), 1);
     QCOMPARE(items.front()->objectName(), item);
-    QCOMPARE(items.front()->text(), itemCaption);
+    QCOMPARE(test::WithoutMnemonic(items.front()->text()), itemCaption);
+}
+
+void PictureWindowsTest::smallerWindowScrolls() {
+    src_->resize(src_->size() - QSize(100, 60));
+    QCoreApplication::processEvents();
+    const QScrollArea& area = src_->scrollArea();
+    QVERIFY(area.viewport()->width() < 355 && area.viewport()->height() < 265);
+    QVERIFY(area.horizontalScrollBar()->isVisible() && area.verticalScrollBar()->isVisible());
+    QCOMPARE(area.horizontalScrollBar()->maximum(), 355 - area.viewport()->width());
+    QCOMPARE(area.verticalScrollBar()->maximum(), 265 - area.viewport()->height());
+    QCOMPARE(src_->view().size(), QSize(355, 265));
+}
+
+void PictureWindowsTest::zoomStepsByWholePixelsWithoutSmoothing() {
+    for (int x = 0; x < PictureWidth; ++x) {
+        for (int y = 0; y < PictureHeight; ++y) {
+            source_.setPixel(x, y, (x * 7) & 255, (y * 5) & 255, ((x + y) % 2) * 255);
+        }
+    }
+    sourceLoaded_ = true;
+    src_->RepaintPicture();
+    const QImage plain = ToQImage(source_);
+    src_->ZoomIn();
+    src_->ZoomIn();
+    QCOMPARE(src_->view().zoom(), 3);
+    QCOMPARE(src_->view().size(), QSize(3 * 355, 3 * 265));
+    // Every picture pixel a flat 3 x 3 square: no blending between neighbours.
+    QCOMPARE(src_->view().grab().toImage().convertToFormat(QImage::Format_RGB32),
+             plain.scaled(3 * 355, 3 * 265, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    QVERIFY(src_->scrollArea().horizontalScrollBar()->maximum() > 0);
+
+    for (int i = 0; i < 10; ++i) {
+        src_->ZoomIn();
+    }
+    QCOMPARE(src_->view().zoom(), PictureWindow::LargestZoom);
+    src_->ZoomOut();
+    QCOMPARE(src_->view().zoom(), PictureWindow::LargestZoom - 1);
+    src_->ActualSize();
+    QCOMPARE(src_->view().size(), QSize(355, 265));
+    src_->ZoomOut();
+    QCOMPARE(src_->view().zoom(), 1);
+    QCOMPARE(src_->view().grab().toImage().convertToFormat(QImage::Format_RGB32), plain);
+}
+
+void PictureWindowsTest::pictureIsConvertedOnlyWhenItChanges() {
+    sourceLoaded_ = true;
+    source_.fill(255, 0, 0);
+    src_->RepaintPicture();
+    QCOMPARE(src_->view().grab().toImage().pixelColor(7, 7), QColor(255, 0, 0));
+    // Painting again without a change shows the picture converted before.
+    source_.fill(0, 255, 0);
+    QCOMPARE(src_->view().grab().toImage().pixelColor(7, 7), QColor(255, 0, 0));
+    src_->RepaintPicture();
+    QCOMPARE(src_->view().grab().toImage().pixelColor(7, 7), QColor(0, 255, 0));
 }
 
 void PictureWindowsTest::pictureIsPaintedOnlyWhileItsFlagIsSet() {

@@ -30,6 +30,8 @@ public:
     QStringList errorMessages; // showErrorMessage texts
     QStringList exceptions;    // showException texts
     QStringList messages;      // both kinds, in the order they were shown
+    QStringList details;       // the details given with each of messages, in the same order
+    int aboutQtShown = 0;
     std::vector<bool> cursorChanges;
     bool busy = false;
 
@@ -46,15 +48,19 @@ public:
         return answer;
     }
 
-    void showErrorMessage(const QString& text) override {
+    void showErrorMessage(const QString& text, const QString& detail = {}) override {
         errorMessages << text;
         messages << text;
+        details << detail;
     }
 
-    void showException(const QString& text) override {
+    void showException(const QString& text, const QString& detail = {}) override {
         exceptions << text;
         messages << text;
+        details << detail;
     }
+
+    void showAboutQt(QWidget*) override { ++aboutQtShown; }
 
     void setBusyCursor(bool isBusy) override {
         cursorChanges.push_back(isBusy);

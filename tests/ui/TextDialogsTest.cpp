@@ -39,6 +39,10 @@ private slots:
     void aboutOpensAboveHelp();
 
     void aboutForm();
+    void aboutShowsTheBuildsVersion();
+    void keysAndCloseButtonActAsTheButtons_data();
+    void keysAndCloseButtonActAsTheButtons();
+    void unreadableTextSaysWhichFile();
 
     void textLines_data();
     void textLines();
@@ -51,7 +55,7 @@ private:
     QPushButton* button(QWidget& form, int n) const {
         return form.findChild<QPushButton*>(QStringLiteral("Button%1").arg(n));
     }
-    static void verifyButtonOnlyWindow(QDialog& form);
+    static void verifyFixedWindow(QDialog& form);
 
     std::unique_ptr<QTemporaryDir> programDir_;
     std::unique_ptr<TestInteraction> interaction_;
@@ -69,17 +73,11 @@ void TextDialogsTest::writeFile(const QString& name, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-void TextDialogsTest::verifyButtonOnlyWindow(QDialog& form) {
+void TextDialogsTest::verifyFixedWindow(QDialog& form) {
     const Qt::WindowFlags flags = form.windowFlags();
     QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
-    QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QCOMPARE(form.minimumSize(), form.maximumSize());
-    form.show();
-    QTest::keyClick(&form, Qt::Key_Escape);
-    QVERIFY(!form.close());
-    QVERIFY(form.isVisible());
-    QCOMPARE(form.result(), 0);
 }
 
 void TextDialogsTest::agreementShowsTheWholeFile_data() {
@@ -144,7 +142,7 @@ void TextDialogsTest::agreementForm() {
     QCOMPARE(button(form, 1)->x(), button(form, 2)->x() - 110);
     QCOMPARE(memo(form)->geometry(), QRect(0, 0, form.width(), button(form, 1)->y() - 10));
     QCOMPARE(interaction_->cursorChanges.back(), false);
-    verifyButtonOnlyWindow(form);
+    verifyFixedWindow(form);
     QVERIFY(!agreed);
 }
 
@@ -216,7 +214,7 @@ void TextDialogsTest::helpForm() {
     QCOMPARE(button(form, 2)->x(), form.width() / 2 - 142);
     QCOMPARE(button(form, 1)->x(), form.width() / 2 + 20);
     QCOMPARE(memo(form)->geometry(), QRect(3, 0, form.width() - 6, button(form, 1)->y() - 10));
-    verifyButtonOnlyWindow(form);
+    verifyFixedWindow(form);
     button(form, 1)->click();
     QVERIFY(!form.isVisible());
 }
@@ -262,10 +260,81 @@ void TextDialogsTest::aboutForm() {
     QCOMPARE(button(form, 1)->x(), (form.width() - 75) / 2);
     QCOMPARE(groupBox->geometry(), QRect(0, 0, form.width(), button(form, 1)->y() - 10));
     QCOMPARE(interaction_->cursorChanges.back(), false);
-    verifyButtonOnlyWindow(form);
+    verifyFixedWindow(form);
     button(form, 1)->click();
     QVERIFY(!form.isVisible());
     QCOMPARE(form.result(), int(QDialog::Accepted));
+}
+
+void TextDialogsTest::aboutShowsTheBuildsVersion() {
+    TAboutForm form(*interaction_);
+    auto* version = form.findChild<QLabel*>(QStringLiteral("VersionLabel"));
+    QVERIFY(version);
+    QCOMPARE(version->text(), QStringLiteral("Version " EDGEWISE_EXPECTED_VERSION));
+    // Below the description, inside the group box.
+    auto* label = form.findChild<QLabel*>(QStringLiteral("RxLabel1"));
+    QVERIFY(version->geometry().top() > label->geometry().bottom());
+    QVERIFY(version->parentWidget()->rect().contains(version->geometry()));
+}
+
+void TextDialogsTest::keysAndCloseButtonActAsTheButtons_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("agreed");
+    for (const char* how : {"Escape", "close button"}) {
+        QTest::addRow("agreement, %s declines", how) << "agree" << how << false;
+        QTest::addRow("help, %s closes", how) << "help" << how << false;
+        QTest::addRow("about, %s closes", how) << "about" << how << false;
+    }
+    QTest::newRow("agreement, Enter agrees") << "agree"
+                                             << "Enter" << true;
+    QTest::newRow("help, Enter closes") << "help"
+                                        << "Enter" << false;
+    QTest::newRow("about, Enter closes") << "about"
+                                         << "Enter" << false;
+}
+
+void TextDialogsTest::keysAndCloseButtonActAsTheButtons() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, how);
+    QFETCH(bool, agreed);
+    writeFile("agree.txt", "Terms");
+    writeFile("mainhelp.txt", "main");
+    bool agreedFlag = false;
+    std::unique_ptr<QDialog> form;
+    if (dialog == "agree") {
+        form = std::make_unique<TAgreeForm>(agreedFlag, programDir_->path(), *interaction_);
+    } else if (dialog == "help") {
+        form = std::make_unique<THelpForm>(HelpTopic::MainHelp, programDir_->path(), *interaction_);
+    } else {
+        form = std::make_unique<TAboutForm>(*interaction_);
+    }
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    if (how == "Escape") {
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+    } else if (how == "Enter") {
+        QTest::keyClick(form.get(), Qt::Key_Return);
+    } else {
+        QVERIFY(form->close());
+    }
+    QVERIFY(!form->isVisible());
+    QCOMPARE(agreedFlag, agreed);
+    if (dialog == "agree") {
+        QCOMPARE(form->result(), int(agreed ? QDialog::Accepted : QDialog::Rejected));
+    }
+    QVERIFY(interaction_->messages.isEmpty());
+}
+
+void TextDialogsTest::unreadableTextSaysWhichFile() {
+    bool agreed = false;
+    OpenModalDialog<TAgreeForm>(*interaction_, agreed, programDir_->path(), *interaction_);
+    QCOMPARE(interaction_->errorMessages, QStringList{"Error open AGREE.TXT"});
+    const QString details = interaction_->details.front();
+    QVERIFY2(details.contains(QDir::toNativeSeparators(programDir_->filePath("agree.txt"))),
+             qPrintable(details));
+    QVERIFY2(details.contains("The system says: No such file or directory."), qPrintable(details));
+    QVERIFY2(details.contains("beside the program again"), qPrintable(details));
 }
 
 void TextDialogsTest::textLines_data() {

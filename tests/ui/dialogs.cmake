@@ -3,3 +3,4 @@ edgewise_add_test(ui_options_form SOURCES OptionsFormTest.cpp LIBS edgewise_ui L
 edgewise_add_test(ui_text_dialogs SOURCES TextDialogsTest.cpp LIBS edgewise_ui LABELS ui)
 edgewise_add_test(ui_qt_interaction SOURCES QtInteractionTest.cpp LIBS edgewise_ui LABELS ui)
 edgewise_add_test(ui_page_preview SOURCES PagePreviewTest.cpp LIBS edgewise_ui LABELS ui)
+target_compile_definitions(ui_text_dialogs PRIVATE EDGEWISE_EXPECTED_VERSION="${PROJECT_VERSION}")

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArrayView>
+
+namespace edgewise {
+
+// What reading a settings file's text would meet, found from the bytes alone: no file is written and
+// nothing is cached, so the answer is the same however often and wherever the check runs.
+struct IniTextFindings {
+    // A line the platform's reader skips: a section name without its "]", or a line that is neither
+    // a comment nor "name=value". Such a file cannot be rewritten without losing that line.
+    bool BrokenLine = false;
+    // A value the platform's reader would decode as serialised binary data ("@Variant(...)" or
+    // "@DateTime(...)"). The program never stores one, and decoding a crafted one can ask for
+    // gigabytes of memory, so such a file is not read at all.
+    bool BinaryValue = false;
+
+    bool readable() const { return !BrokenLine && !BinaryValue; }
+};
+
+// Reads the text line by line as the platform's reader of settings files splits it (quotes, escapes,
+// comments) and unescapes each value as it would.
+IniTextFindings CheckIniText(QByteArrayView text);
+
+} // namespace edgewise

@@ -1,0 +1,63 @@
+# Installs the desktop component into a folder whose name needs quoting and checks the result with
+# the desktop's own validators.
+#   cmake -DBUILD_DIR=... -DWORK_DIR=... -DVERSION=... -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -P
+foreach(tool DESKTOP_FILE_VALIDATE APPSTREAMCLI)
+    if(NOT ${tool})
+        message(FATAL_ERROR "${tool} not found: install desktop-file-utils and appstream")
+    endif()
+endforeach()
+
+set(prefix "${WORK_DIR}/game folder $1 100%")
+file(REMOVE_RECURSE "${WORK_DIR}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --component desktop --prefix "${prefix}"
+                RESULT_VARIABLE installed OUTPUT_QUIET)
+if(NOT installed EQUAL 0)
+    message(FATAL_ERROR "cmake --install --component desktop failed")
+endif()
+
+set(id com.quorvel.Edgewise)
+set(entry "${prefix}/share/applications/${id}.desktop")
+set(metainfo "${prefix}/share/metainfo/${id}.metainfo.xml")
+set(icon "${prefix}/share/icons/hicolor/scalable/apps/${id}.svg")
+foreach(file "${entry}" "${metainfo}" "${icon}")
+    if(NOT EXISTS "${file}")
+        message(FATAL_ERROR "not installed: ${file}")
+    endif()
+endforeach()
+if(EXISTS "${prefix}/edgewise")
+    message(FATAL_ERROR "the desktop component installed the program too")
+endif()
+
+execute_process(COMMAND "${DESKTOP_FILE_VALIDATE}" "${entry}" RESULT_VARIABLE valid OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT valid EQUAL 0 OR NOT out STREQUAL "")
+    message(FATAL_ERROR "desktop-file-validate: ${out}")
+endif()
+execute_process(COMMAND "${APPSTREAMCLI}" validate --no-net "${metainfo}" RESULT_VARIABLE valid OUTPUT_VARIABLE out
+                ERROR_VARIABLE out)
+if(NOT valid EQUAL 0)
+    message(FATAL_ERROR "appstreamcli validate: ${out}")
+endif()
+
+# The entry starts the installed program in its folder; the Exec value is quoted and escaped.
+file(STRINGS "${entry}" lines)
+set(expected_exec [[Exec="]] "${WORK_DIR}" [[/game folder \\$1 100%%/edgewise"]])
+string(CONCAT expected_exec ${expected_exec})
+list(FIND lines "${expected_exec}" at)
+if(at EQUAL -1)
+    message(FATAL_ERROR "no line ${expected_exec} in ${entry}")
+endif()
+list(FIND lines "Path=${prefix}" at)
+if(at EQUAL -1)
+    message(FATAL_ERROR "no line Path=${prefix} in ${entry}")
+endif()
+
+file(READ "${metainfo}" description)
+string(FIND "${description}" "<release version=\"${VERSION}\"" at)
+if(at EQUAL -1)
+    message(FATAL_ERROR "the AppStream file has no release ${VERSION}")
+endif()
+file(READ "${icon}" drawing)
+string(FIND "${drawing}" "<svg " at)
+if(at EQUAL -1)
+    message(FATAL_ERROR "the icon is not an SVG drawing")
+endif()
