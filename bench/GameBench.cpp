@@ -59,6 +59,27 @@ BENCHMARK(AddPictureToGame_TemporaryFolder)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 
+// The computing part of an Add: both pictures reduced and compressed into GIF bytes in memory,
+// nothing written; the rest of add_picture/ours is the disk's.
+void AddPictureToGame_CpuPart(benchmark::State& state) {
+    const Image32 outline = OutlinePicture();
+    Image32 thumb(ThumbWidth, ThumbHeight);
+    thumb.stretchDraw(PhotoLikePicture());
+    std::vector<std::uint8_t> outlineFile;
+    std::vector<std::uint8_t> smallFile;
+    for (auto _ : state) {
+        outlineFile.clear();
+        smallFile.clear();
+        TGIFImage image;
+        image.SetFromBitmap(outline);
+        image.WriteToStream(outlineFile);
+        image.SetFromBitmap(thumb);
+        image.WriteToStream(smallFile);
+        benchmark::DoNotOptimize(smallFile.data());
+    }
+}
+BENCHMARK(AddPictureToGame_CpuPart)->Name("add_picture/cpu")->Unit(benchmark::kMicrosecond);
+
 // Only the two file replacements (temporary file, write, flush, rename) of an Add, with the GIF
 // bytes made beforehand: the part of the figure that is the disk's.
 void ReplaceTwoFiles_TemporaryFolder(benchmark::State& state) {

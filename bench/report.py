@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Turns the benchmark results into one target line per figure, and keeps every run's ratios.
 
-Usage: report.py BENCH_JSON [STARTUP_JSON] [--history HISTORY_JSONL]
+Usage: report.py BENCH_JSON [SAMPLES_JSON...] [--history HISTORY_JSONL]
 
-BENCH_JSON is Google Benchmark's --benchmark_out file with every repetition in it; STARTUP_JSON
-holds {"startup_us": [...]}, the wall times of whole start-up runs. Each line reads
+BENCH_JSON is Google Benchmark's --benchmark_out file with every repetition in it; each SAMPLES_JSON
+holds {"startup_us": [...]}, the wall times of whole start-up runs, or {"samples": {name: [...]}}. Each line reads
     target NAME: ours X us, peer Y us, ratio R (goal <= G) met|missed
 X and Y are medians. R is the median of the per-pair ratios: repetition i of ours over repetition i
 of its peer, which ran in the same round of the interleaved run, so a slow moment of the machine
@@ -21,15 +21,17 @@ import time
 
 # name, our benchmark, peer benchmark (or None), goal: ("ratio", r) / ("us", t) / None
 ROWS = [
-    ("process_image", "process_image/ours", "process_image/opencv/threads:1", ("ratio", 1.0)),
-    ("pass_smoothing", "pass_smoothing/ours", "pass_smoothing/memcpy", None),
-    ("pass_posterisation", "pass_posterisation/ours", "pass_posterisation/memcpy", None),
-    ("pass_filter", "pass_filter/ours", "pass_filter/memcpy", None),
+    ("process_image", "process_image/ours", "process_image/opencv/threads:1", ("ratio", 0.5)),
+    ("pass_smoothing", "pass_smoothing/ours", "pass_smoothing/memcpy", ("ratio", 4.0)),
+    ("pass_posterisation", "pass_posterisation/ours", "pass_posterisation/memcpy", ("ratio", 4.0)),
+    ("pass_filter", "pass_filter/ours", "pass_filter/memcpy", ("ratio", 4.0)),
     ("filter_dense", "filter_dense/ours", "pass_filter/ours", None),
     ("filter_checked", "filter_checked/ours", "pass_filter/ours", None),
     ("gif_outline", "gif_outline/ours", "gif_outline/giflib", ("ratio", 1.0)),
     ("gif_small", "gif_small/ours", "gif_small/giflib", ("ratio", 1.0)),
-    ("add_picture", "add_picture/ours/real_time", None, ("us", 3000.0)),
+    ("add_picture", "add_picture/ours/real_time", None, None),
+    ("add_picture_cpu", "add_picture/cpu", None, ("us", 1000.0)),
+    ("add_picture_io", "add_picture/files_only/real_time", None, None),
     ("click", "click/ours/real_time", "click/process_image/real_time", ("us", 15000.0)),
     ("startup", "startup", None, ("us", 300000.0)),
     ("tidy_areas", "page_tidy_areas/ours/min_patch:40", None, ("us", 2000.0)),
@@ -37,6 +39,11 @@ ROWS = [
     ("seal_corners", "page_seal_corners/ours", None, None),
     ("photo_preset", "page_photo_preset/ours", "process_image/ours", None),
     ("preview_redraw", "page_preview_redraw/ours/real_time", None, ("us", 50000.0)),
+    ("process_small", "process_small/ours", "process_small/floor", ("ratio", 2.0)),
+    ("process_4000x3000_cut", "process_4000x3000_cut/ours", "process_4000x3000/pillow", ("ratio", 0.5)),
+    ("process_4000x3000_stretch", "process_4000x3000_stretch/ours", "process_4000x3000/pillow", ("ratio", 0.5)),
+    ("process_8000x8000_cut", "process_8000x8000_cut/ours", "process_8000x8000/pillow", ("ratio", 0.5)),
+    ("process_8000x8000_stretch", "process_8000x8000_stretch/ours", "process_8000x8000/pillow", ("ratio", 0.5)),
     ("load_4000x3000_cut", "load_bmp/cut/w:4000/h:3000/real_time", "load_bmp/qt_whole/w:4000/h:3000/real_time", None),
     ("load_4000x3000_stretch", "load_bmp/stretch/w:4000/h:3000/real_time",
      "load_bmp/qt_whole/w:4000/h:3000/real_time", None),
@@ -69,9 +76,14 @@ def load_benchmarks(path):
 
 
 def load_startup(path):
+    """{"startup_us": [...]} as the figure "startup"; {"samples": {name: [...]}} (bench/processes.py)
+    as one figure per name, entry i of each from round i."""
     with open(path, encoding="utf-8") as handle:
-        times = json.load(handle).get("startup_us", [])
-    return {"startup": dict(enumerate(times))} if times else {}
+        data = json.load(handle)
+    samples = {name: dict(enumerate(times)) for name, times in data.get("samples", {}).items() if times}
+    if data.get("startup_us"):
+        samples["startup"] = dict(enumerate(data["startup_us"]))
+    return samples
 
 
 def pair_ratios(ours, peer):
@@ -128,8 +140,8 @@ def main(argv):
         print(__doc__, file=sys.stderr)
         return 2
     samples = load_benchmarks(args[0])
-    if len(args) > 1:
-        samples.update(load_startup(args[1]))
+    for path in args[1:]:
+        samples.update(load_startup(path))
     lines = []
     run = {"time": time.strftime("%Y-%m-%dT%H:%M:%S%z"), **machine(), "figures": {}}
     for name, ours_name, peer_name, goal in ROWS:

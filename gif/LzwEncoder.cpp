@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -117,48 +118,58 @@ private:
     std::array<Children, 4096> children_;
 };
 
-// Packs codes least significant bit first and cuts the stream into data sub-blocks.
+// Packs codes least significant bit first, 32 bits at a time, into one run of bytes, and cuts the
+// run into data sub-blocks at the end: a code costs a shift and an or, with no test for the end of
+// a sub-block at every byte.
 class CodeWriter {
 public:
     explicit CodeWriter(std::vector<std::uint8_t>& out) : out_(out) {}
 
     void Put(std::uint32_t code, int width) {
-        bits_ |= code << pendingBits_;
+        bits_ |= std::uint64_t{code} << pendingBits_;
         pendingBits_ += width;
-        while (pendingBits_ >= 8) {
-            block_[blockLength_++] = static_cast<std::uint8_t>(bits_);
-            bits_ >>= 8;
-            pendingBits_ -= 8;
-            if (blockLength_ == SubBlockSize) {
-                WriteBlock();
-            }
+        if (pendingBits_ >= 32) {
+            Append(static_cast<std::uint32_t>(bits_), 4);
+            bits_ >>= 32;
+            pendingBits_ -= 32;
         }
     }
 
-    // Writes what is left as a last, shorter sub-block (high bits zero), then the terminator.
+    // Writes what is left (high bits zero) and the sub-blocks, the last one shorter, then the
+    // terminator.
     void Flush() {
-        if (pendingBits_ > 0) {
-            block_[blockLength_++] = static_cast<std::uint8_t>(bits_);
-            bits_ = 0;
-            pendingBits_ = 0;
-        }
-        if (blockLength_ > 0) {
-            WriteBlock();
+        Append(static_cast<std::uint32_t>(bits_), static_cast<std::size_t>((pendingBits_ + 7) / 8));
+        bits_ = 0;
+        pendingBits_ = 0;
+        const std::size_t blocks = (length_ + SubBlockSize - 1) / SubBlockSize;
+        out_.reserve(out_.size() + length_ + blocks + 1);
+        for (std::size_t at = 0; at < length_; at += SubBlockSize) {
+            const std::size_t block = std::min(SubBlockSize, length_ - at);
+            out_.push_back(static_cast<std::uint8_t>(block));
+            out_.insert(out_.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(at),
+                        bytes_.begin() + static_cast<std::ptrdiff_t>(at + block));
         }
         out_.push_back(0);
+        length_ = 0;
     }
 
 private:
-    void WriteBlock() {
-        out_.push_back(static_cast<std::uint8_t>(blockLength_));
-        out_.insert(out_.end(), block_.begin(), block_.begin() + static_cast<std::ptrdiff_t>(blockLength_));
-        blockLength_ = 0;
+    // The low `count` bytes of word, lowest first.
+    void Append(std::uint32_t word, std::size_t count) {
+        if (length_ + sizeof word > bytes_.size()) {
+            bytes_.resize(2 * bytes_.size() + 256);
+        }
+        const std::array<std::uint8_t, 4> little{
+            static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(word >> 8),
+            static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 24)};
+        std::memcpy(bytes_.data() + length_, little.data(), sizeof word);
+        length_ += count;
     }
 
     std::vector<std::uint8_t>& out_;
-    std::array<std::uint8_t, 260> block_{};
-    std::size_t blockLength_ = 0;
-    std::uint32_t bits_ = 0;
+    std::vector<std::uint8_t> bytes_;
+    std::size_t length_ = 0;
+    std::uint64_t bits_ = 0;
     int pendingBits_ = 0;
 };
 
@@ -219,7 +230,8 @@ private:
     // The string `code` followed by pixel is new: send the string and give the pair a code; slot is
     // the pair's empty dictionary slot if it was looked up, else NoSlot. False when the table
     // filled up and was reset, so that no string is pending.
-    bool AddString(std::size_t slot, std::uint16_t code, std::uint8_t pixel) {
+    // Kept out of line, so that the loop of AddPixels stays small.
+    [[gnu::noinline]] bool AddString(std::size_t slot, std::uint16_t code, std::uint8_t pixel) {
         writer_.Put(code, codeWidth_);
         const auto added = static_cast<std::uint16_t>(++lastCode_);
         if (!children_.Add(code, pixel, added)) {

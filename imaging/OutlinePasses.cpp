@@ -60,10 +60,14 @@ bool FitsInt16(std::int32_t value) {
            value <= std::numeric_limits<std::int16_t>::max();
 }
 
+// The column loops below are built twice, for AVX2 and for the baseline, and the loader picks one
+// for the processor: integer arithmetic, so both give the same values. Being called through that
+// choice, they are never inlined into their callers, which keeps each loop on its own.
 // partial[y] (+)= a[y] + b[y] + c[y] + d[y]: four columns per sweep over partial. At most
 // 25 x 255 in the end, so 16 bits suffice.
-[[gnu::noinline]] void AddFourColumns(Value* partial, const Value* a, const Value* b, const Value* c,
-                                      const Value* d, int height, bool first) {
+[[gnu::target_clones("avx2", "default")]] void AddFourColumns(Value* partial, const Value* a, const Value* b,
+                                                              const Value* c, const Value* d, int height,
+                                                              bool first) {
     if (first) {
         for (int y = 0; y < height; ++y) {
             partial[y] = static_cast<Value>(a[y] + b[y] + c[y] + d[y]);
@@ -80,36 +84,80 @@ const Value* OrZeros(std::span<const Value*> columns, std::size_t at, const Valu
     return at < columns.size() ? columns[at] : zeros;
 }
 
-// sums[y] += weight * values[y]. With a 16-bit weight the compiler uses widening 16 x 16 -> 32 bit
-// multiplies, which SSE2 has and a full 32-bit multiply lacks.
-[[gnu::noinline]] void AddWeighted16(std::int32_t* sums, const Value* values, std::int16_t weight,
-                                     int height) {
+// sums[y] (+)= weight * values[y]; the first group of a column sets the sums instead of adding to
+// them. With a 16-bit weight the compiler uses widening 16 x 16 -> 32 bit multiplies, which SSE2
+// has and a full 32-bit multiply lacks.
+[[gnu::target_clones("avx2", "default")]] void AddWeighted16(std::int32_t* sums, const Value* values,
+                                                             std::int16_t weight, int height, bool first) {
+    if (first) {
+        for (int y = 0; y < height; ++y) {
+            sums[y] = static_cast<std::int32_t>(weight) *
+                      static_cast<std::int32_t>(static_cast<std::int16_t>(values[y]));
+        }
+        return;
+    }
     for (int y = 0; y < height; ++y) {
         sums[y] += static_cast<std::int32_t>(weight) *
                    static_cast<std::int32_t>(static_cast<std::int16_t>(values[y]));
     }
 }
-[[gnu::noinline]] void AddWeighted32(std::int32_t* sums, const Value* values, std::int32_t weight,
-                                     int height) {
+[[gnu::target_clones("avx2", "default")]] void AddWeighted32(std::int32_t* sums, const Value* values,
+                                                             std::int32_t weight, int height, bool first) {
+    if (first) {
+        for (int y = 0; y < height; ++y) {
+            sums[y] = weight * static_cast<std::int32_t>(values[y]);
+        }
+        return;
+    }
     for (int y = 0; y < height; ++y) {
         sums[y] += weight * static_cast<std::int32_t>(values[y]);
     }
 }
 
+// sums[y] (+)= weight * (rest[y] + a[y] + b[y] + c[y] + d[y]): the last four columns under one
+// 16-bit weight added and multiplied in one sweep, without storing their sum. The five values
+// add up to at most 25 x 255, which a signed 16-bit value holds.
+[[gnu::target_clones("avx2", "default")]] void AddWeightedFive(std::int32_t* sums, const Value* rest,
+                                                               const Value* a, const Value* b, const Value* c,
+                                                               const Value* d, std::int16_t weight,
+                                                               int height, bool first) {
+    const auto term = [&](int y) {
+        const auto values = static_cast<std::int16_t>(rest[y] + a[y] + b[y] + c[y] + d[y]);
+        return static_cast<std::int32_t>(weight) * static_cast<std::int32_t>(values);
+    };
+    if (first) {
+        for (int y = 0; y < height; ++y) {
+            sums[y] = term(y);
+        }
+        return;
+    }
+    for (int y = 0; y < height; ++y) {
+        sums[y] += term(y);
+    }
+}
+
 // white[y] stays set only while every channel's sum lies in low..high (low <= high): one unsigned
 // comparison of the distance from low, on words as wide as the sums so that nothing is repacked.
-[[gnu::noinline]] void KeepWhiteInBand(std::int32_t* white, const std::int32_t* sums, std::int32_t low,
-                                       std::int32_t high, int height) {
+// The first channel sets white[y] instead.
+[[gnu::target_clones("avx2", "default")]] void KeepWhiteInBand(std::int32_t* white, const std::int32_t* sums,
+                                                               std::int32_t low, std::int32_t high,
+                                                               int height, bool first) {
     const auto from = static_cast<std::uint32_t>(low);
     const std::uint32_t span = static_cast<std::uint32_t>(high) - from;
+    if (first) {
+        for (int y = 0; y < height; ++y) {
+            white[y] = static_cast<std::int32_t>(static_cast<std::uint32_t>(sums[y]) - from <= span);
+        }
+        return;
+    }
     for (int y = 0; y < height; ++y) {
         white[y] &= static_cast<std::int32_t>(static_cast<std::uint32_t>(sums[y]) - from <= span);
     }
 }
 
 // One channel of a column smoothed: the nine values around each pixel, divided by 9.
-[[gnu::noinline]] void SmoothValues(const Value* left, const Value* middle, const Value* right, Value* out,
-                                    int height) {
+[[gnu::target_clones("avx2", "default")]] void SmoothValues(const Value* left, const Value* middle,
+                                                            const Value* right, Value* out, int height) {
     for (int y = 0; y < height; ++y) {
         // At most 9 x 255 = 2,295, which 16 bits hold; the quotient is at most 255, so the
         // clamp to 0..255 never bites.
@@ -120,7 +168,7 @@ const Value* OrZeros(std::span<const Value*> columns, std::size_t at, const Valu
     }
 }
 
-[[gnu::noinline]] int HighestValue(const Value* values, int height) {
+[[gnu::target_clones("avx2", "default")]] int HighestValue(const Value* values, int height) {
     int highest = 0;
     for (int y = 0; y < height; ++y) {
         highest = std::max<int>(highest, values[y]);
@@ -128,17 +176,25 @@ const Value* OrZeros(std::span<const Value*> columns, std::size_t at, const Valu
     return highest;
 }
 
-// Each value becomes base plus the rises at or below it.
-[[gnu::noinline]] void
+// Each value becomes base plus the rises at or below it. The rises are copied into locals first:
+// read through a reference they might alias the values being written, which keeps the compiler
+// from vectorising. Values and thresholds are at most 256, so signed 16-bit comparisons suffice.
+[[gnu::target_clones("avx2", "default")]] void
 PosteriseByRises(Value* values, int height, Value base,
                  const std::array<PosterisationTable::Rise, PosterisationTable::MaxRises>& rises) {
+    std::array<std::int16_t, PosterisationTable::MaxRises> from{};
+    std::array<std::int16_t, PosterisationTable::MaxRises> by{};
+    for (std::size_t i = 0; i < rises.size(); ++i) {
+        from[i] = static_cast<std::int16_t>(rises[i].from);
+        by[i] = static_cast<std::int16_t>(rises[i].by);
+    }
+    const auto start = static_cast<std::int16_t>(base);
     for (int y = 0; y < height; ++y) {
-        const Value value = values[y];
-        Value level = base;
-        for (const auto& rise : rises) {
-            level = static_cast<Value>(level + (value >= rise.from ? rise.by : 0));
-        }
-        values[y] = level;
+        const auto value = static_cast<std::int16_t>(values[y]);
+        const auto level = static_cast<std::int16_t>(
+            start + (value >= from[0] ? by[0] : 0) + (value >= from[1] ? by[1] : 0) +
+            (value >= from[2] ? by[2] : 0) + (value >= from[3] ? by[3] : 0));
+        values[y] = static_cast<Value>(level);
     }
 }
 
@@ -158,14 +214,37 @@ constexpr int TransposeBlock = 32;
 PlanarPicture ToPlanes(const Image32& image) {
     PlanarPicture planes(image.width(), image.height());
     const std::uint8_t* bytes = image.bytes().data();
+    const auto stride = static_cast<std::ptrdiff_t>(planes.channels[0].stride());
     for (int left = 0; left < image.width(); left += TransposeBlock) {
         const int right = std::min(left + TransposeBlock, image.width());
-        for (int y = 0; y < image.height(); ++y) {
+        Value* const blue = planes.channels[PlanarPicture::Blue].column(left);
+        Value* const green = planes.channels[PlanarPicture::Green].column(left);
+        Value* const red = planes.channels[PlanarPicture::Red].column(left);
+        // Two rows at a time: the two values of a column lie side by side in each plane.
+        int y = 0;
+        for (; y + 1 < image.height(); y += 2) {
+            const std::uint8_t* lower = bytes + image.offsetOf(left, y);
+            const std::uint8_t* upper = bytes + image.offsetOf(left, y + 1);
+            std::ptrdiff_t at = y;
+            for (int x = left; x < right;
+                 ++x, lower += Image32::BytesPerPixel, upper += Image32::BytesPerPixel) {
+                blue[at] = lower[0];
+                blue[at + 1] = upper[0];
+                green[at] = lower[1];
+                green[at + 1] = upper[1];
+                red[at] = lower[2];
+                red[at + 1] = upper[2];
+                at += stride;
+            }
+        }
+        for (; y < image.height(); ++y) {
             const std::uint8_t* pixel = bytes + image.offsetOf(left, y);
+            std::ptrdiff_t at = y;
             for (int x = left; x < right; ++x, pixel += Image32::BytesPerPixel) {
-                planes.channels[PlanarPicture::Blue].column(x)[y] = pixel[0];
-                planes.channels[PlanarPicture::Green].column(x)[y] = pixel[1];
-                planes.channels[PlanarPicture::Red].column(x)[y] = pixel[2];
+                blue[at] = pixel[0];
+                green[at] = pixel[1];
+                red[at] = pixel[2];
+                at += stride;
             }
         }
     }
@@ -232,12 +311,14 @@ PosterisationTable::PosterisationTable(std::int32_t converting) : converting_(co
 
 void PosteriseColumn(PlanarPicture& work, int x, const PosterisationTable& table) {
     const int height = work.height();
-    int highest = 0;
-    for (const auto& plane : work.channels) {
-        highest = std::max(highest, HighestValue(plane.column(x), height));
-    }
-    if (table.overflows(highest)) {
-        ThrowIntegerOverflow();
+    if (table.canOverflow()) {
+        int highest = 0;
+        for (const auto& plane : work.channels) {
+            highest = std::max(highest, HighestValue(plane.column(x), height));
+        }
+        if (table.overflows(highest)) {
+            ThrowIntegerOverflow();
+        }
     }
     if (table.fewRises()) {
         const auto base = static_cast<Value>(table.level(0));
@@ -306,6 +387,8 @@ void OutlineFilter::writeColumn(int x, Image32& outline) const {
     const std::span<std::uint8_t> bytes = outline.bytes();
     const std::ptrdiff_t step = RowStep(outline);
     auto at = static_cast<std::ptrdiff_t>(outline.offsetOf(x, 0));
+    // Unrolled: each pixel of the column lies on another row, so the loop is all stores and steps.
+#pragma GCC unroll 8
     for (const std::int32_t white : white_) {
         const auto value = static_cast<std::uint8_t>(white != 0 ? 255 : 0);
         std::uint8_t* const pixel = bytes.data() + at;
@@ -357,37 +440,55 @@ void OutlineFilter::fastColumn(const PlanarPicture& work, int x, const FilterSna
     std::int32_t* sums = sums_.data();
     Value* partial = partial_.data();
     std::int32_t* white = white_.data();
-    std::fill(white_.begin(), white_.end(), band.empty ? 0 : 1);
+    const Value* zeros = zeros_.data() + ChannelPlane::Border;
     for (const auto& plane : work.channels) {
         const Value* centre = plane.column(x);
-        std::fill(sums_.begin(), sums_.end(), 0);
+        bool first = true; // the first group sets the sums
         for (int g = 0; g < groupCount_; ++g) {
             const WeightGroup& group = groups_[static_cast<std::size_t>(g)];
-            const Value* values = centre + group.offsets[0];
-            if (group.count > 1) {
-                std::array<const Value*, Taps> columns{};
-                const auto count = static_cast<std::size_t>(group.count);
-                for (std::size_t i = 0; i < count; ++i) {
-                    columns[i] = centre + group.offsets[i];
+            const bool narrow = FitsInt16(group.weight);
+            const auto weight16 = static_cast<std::int16_t>(narrow ? group.weight : 0);
+            if (group.count == 1) {
+                if (narrow) {
+                    AddWeighted16(sums, centre + group.offsets[0], weight16, height, first);
+                } else {
+                    AddWeighted32(sums, centre + group.offsets[0], group.weight, height, first);
                 }
-                const std::span<const Value*> used(columns.data(), count);
-                const Value* zeros = zeros_.data() + ChannelPlane::Border;
-                for (std::size_t i = 0; i < count; i += 4) {
-                    const Value* a = used[i];
-                    const Value* b = OrZeros(used, i + 1, zeros);
-                    const Value* c = OrZeros(used, i + 2, zeros);
-                    const Value* d = OrZeros(used, i + 3, zeros);
-                    AddFourColumns(partial, a, b, c, d, height, i == 0);
-                }
-                values = partial;
+                first = false;
+                continue;
             }
-            if (FitsInt16(group.weight)) {
-                AddWeighted16(sums, values, static_cast<std::int16_t>(group.weight), height);
+            // Only the first count entries are used; zeroing the rest would cost more than the sweeps.
+            std::array<const Value*, Taps> columns; // NOLINT(cppcoreguidelines-pro-type-member-init)
+            const auto count = static_cast<std::size_t>(group.count);
+            for (std::size_t i = 0; i < count; ++i) {
+                columns[i] = centre + group.offsets[i];
+            }
+            const std::span<const Value*> used(columns.data(), count);
+            // Every sweep of four columns but the last goes into partial; the last is added and
+            // multiplied in one sweep when the weight is 16 bits.
+            const Value* rest = zeros;
+            std::size_t i = 0;
+            for (; count - i > 4 || (!narrow && i < count); i += 4) {
+                AddFourColumns(partial, used[i], OrZeros(used, i + 1, zeros), OrZeros(used, i + 2, zeros),
+                               OrZeros(used, i + 3, zeros), height, i == 0);
+                rest = partial;
+            }
+            if (narrow) {
+                AddWeightedFive(sums, rest, used[i], OrZeros(used, i + 1, zeros), OrZeros(used, i + 2, zeros),
+                                OrZeros(used, i + 3, zeros), weight16, height, first);
             } else {
-                AddWeighted32(sums, values, group.weight, height);
+                AddWeighted32(sums, partial, group.weight, height, first);
             }
+            first = false;
         }
-        KeepWhiteInBand(white, sums, band.low, band.high, height);
+        if (first) {
+            std::fill(sums_.begin(), sums_.end(), 0); // every weight is 0
+        }
+        if (band.empty) {
+            std::fill(white_.begin(), white_.end(), 0); // no sum comes out white
+            break;
+        }
+        KeepWhiteInBand(white, sums, band.low, band.high, height, &plane == &work.channels.front());
     }
     writeColumn(x, outline);
 }

@@ -80,6 +80,8 @@ public:
     // The search goes at least as far for a larger value, so the values that overflow are all
     // those from one value up.
     bool overflows(int value) const { return value >= firstOverflowing_; }
+    // False when no channel value overflows, so that a column need not be searched for one.
+    bool canOverflow() const { return firstOverflowing_ <= 255; }
     // Only meaningful for values that do not overflow.
     int level(int value) const { return levels_[static_cast<std::size_t>(value)]; }
 

@@ -36,7 +36,7 @@ RunOutcome ProcessImage(PipelineImages images, const OutlineSettings& settings, 
     const int width = source.width();
 
     // Preparation: the run works on its own copies; the shared images are untouched until the end.
-    const PlanarPicture plainCopy = ToPlanes(source);
+    PlanarPicture plainCopy = ToPlanes(source);
     // The outline starts as a copy of the picture too; the filter pass overwrites its colour bytes.
     Image32 outlineImage = source;
     PlanarPicture workImage(source.width(), source.height());
@@ -58,7 +58,7 @@ RunOutcome ProcessImage(PipelineImages images, const OutlineSettings& settings, 
     }
 
     if (!settings.MakeSmoothing) {
-        workImage = plainCopy;
+        workImage = std::move(plainCopy); // not needed after the small picture
     }
 
     // Posterisation; settings change only inside the pump, so Converting holds for a whole column.
