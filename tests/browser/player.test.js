@@ -240,7 +240,10 @@ async function main() {
     }
     await page.click("#save");
     const saved = path.join(downloadFolder, "dabbly-001.png");
-    for (let tries = 0; tries < 200 && !fs.existsSync(saved); tries++) {
+    // A browser may create the file before it has written it (Firefox puts an empty one in place
+    // first), so wait for the whole PNG, up to its end chunk.
+    const complete = () => fs.existsSync(saved) && fs.readFileSync(saved).includes("IEND");
+    for (let tries = 0; tries < 400 && !complete(); tries++) {
       await new Promise((resolve) => setTimeout(resolve, 50));
     }
     const png = fs.readFileSync(saved);
