@@ -30,6 +30,9 @@ DESCRIPTIONS = {
     "load_4000x3000_stretch": ("loading a 4000 × 3000 24-bit bitmap, stretched", "Qt decoding it whole"),
     "load_8000x8000_cut": ("loading an 8000 × 8000 24-bit bitmap, cut", "Qt decoding it whole"),
     "load_8000x8000_stretch": ("loading an 8000 × 8000 24-bit bitmap, stretched", "Qt decoding it whole"),
+    "clean_lines": ("whole ProcessImage, clean lines, photo-like 355 × 265", "ProcessImage, filter pipeline"),
+    "clean_lines_2_threads": ("clean-lines page on 2 threads", "on 1 thread"),
+    "clean_lines_4_threads": ("clean-lines page on 4 threads", "on 1 thread"),
     "load_jpeg_4000x3000_fit": ("loading a 4000 × 3000 JPEG, fit (decoded at 1/4, then averaged)",
                                 "Qt decoding it whole"),
     "load_jpeg_4000x3000_fill": ("loading a 4000 × 3000 JPEG, fill (decoded at 1/4, then averaged)",
@@ -62,7 +65,7 @@ def table(runs):
     last = runs[-1]
     loads = " / ".join(f"{run['load'][0]:.1f}" for run in runs)
     lines = [
-        f"Latest figures: {len(runs)} run{"s" if len(runs) != 1 else ""} of `scripts/bench` on {last['cores']} × {last['cpu']}, "
+        f"Latest figures: {len(runs)} run{'s' if len(runs) != 1 else ''} of `scripts/bench` on {last['cores']} × {last['cpu']}, "
         f"load average at the end of each run {loads}; ratios are medians of per-pair ratios, one per run.",
         "",
         "| figure | ours | peer in the same run | ratio per run | goal | verdict per run |",

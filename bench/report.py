@@ -45,6 +45,9 @@ ROWS = [
      "load_bmp/qt_whole/w:8000/h:8000/real_time", None),
     ("load_jpeg_4000x3000_fit", "load_jpeg/fit/real_time", "load_jpeg/qt_whole/real_time", None),
     ("load_jpeg_4000x3000_fill", "load_jpeg/fill/real_time", "load_jpeg/qt_whole/real_time", None),
+    ("clean_lines", "clean_lines/process_image/real_time", "process_image/ours", ("us", 30000.0)),
+    ("clean_lines_2_threads", "clean_lines/ours/threads:2/real_time", "clean_lines/ours/threads:1/real_time", None),
+    ("clean_lines_4_threads", "clean_lines/ours/threads:4/real_time", "clean_lines/ours/threads:1/real_time", None),
 ]
 
 UNIT_TO_US = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}

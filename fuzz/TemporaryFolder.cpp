@@ -14,6 +14,16 @@ namespace {
 class OwnedFolder {
 public:
     OwnedFolder() {
+        // A run that must repeat exactly names its folder: a random name would reach the code under
+        // test as text, and its letters change which branches run.
+        if (const char* fixed = std::getenv("EDGEWISE_FUZZ_FOLDER"); fixed != nullptr && *fixed != '\0') {
+            std::error_code error;
+            if (!std::filesystem::create_directory(fixed, error) || error) {
+                Fail("cannot create the folder EDGEWISE_FUZZ_FOLDER names (it must not exist yet)");
+            }
+            path_ = fixed;
+            return;
+        }
         std::error_code error;
         std::string pattern = (std::filesystem::temp_directory_path(error) / "edgewise-fuzz-XXXXXX").string();
         if (error || ::mkdtemp(pattern.data()) == nullptr) {

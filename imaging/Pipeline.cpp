@@ -5,6 +5,7 @@
 #include "OutlinePasses.h"
 #include "PatchMerging.h"
 #include "SmallPicture.h"
+#include "clean/CleanLines.h"
 
 #include <utility>
 
@@ -52,6 +53,9 @@ RunOutcome ProcessImage(PipelineImages images, const OutlineSettings& settings, 
     // that ThumbImage and ResultImage always change together.
     Image32 pendingThumb = images.thumbImage;
     SampleSmallPicture(workImage, pendingThumb);
+    if (settings.Outline == OutlineCleanLines) {
+        return FinishWithCleanLines(images, outlineImage, std::move(pendingThumb), settings, hooks);
+    }
 
     if (!settings.MakeSmoothing) {
         workImage = plainCopy;

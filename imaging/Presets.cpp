@@ -24,6 +24,9 @@ OutlineSettings DrawingSettings() {
 
 // Photos: smoothed, two levels, and a kernel that weighs the pixel against all 24 around it, so that
 // texture within a level draws no line; small patches merge so that a child can aim at every area.
+// With Offset 509 a darker pixel draws a line once three of its 24 neighbours are a level lighter
+// (636 waits for four): more areas to colour and no specks on the photos measured, for about as
+// many tiny areas.
 OutlineSettings PhotoSettings() {
     OutlineSettings settings;
     InitDefaultSettings(settings);
@@ -33,10 +36,19 @@ OutlineSettings PhotoSettings() {
     settings.Filter.fill(-1);
     settings.filter(3, 3) = 24;
     settings.Scale = 1;
-    settings.Offset = 636;
+    settings.Offset = 509;
     settings.MinPatch = 40;
     settings.LineWidth = 1;
     settings.SealCorners = true;
+    return settings;
+}
+
+// Photos drawn as clean lines: the shapes' outlines instead of the colour levels' borders, every
+// area big enough to colour. The filter values stay the Photo preset's, for a switch back.
+OutlineSettings CleanPhotoSettings() {
+    OutlineSettings settings = PhotoSettings();
+    settings.Outline = 1;
+    settings.CloseGaps = 15;
     return settings;
 }
 
@@ -49,11 +61,21 @@ std::optional<Preset> PresetNamed(std::string_view name) {
     if (name == "photo") {
         return Preset::Photo;
     }
+    if (name == "clean-photo") {
+        return Preset::CleanPhoto;
+    }
     return std::nullopt;
 }
 
 OutlineSettings PresetSettings(Preset preset) {
-    return preset == Preset::Photo ? PhotoSettings() : DrawingSettings();
+    switch (preset) {
+    case Preset::Photo:
+        return PhotoSettings();
+    case Preset::CleanPhoto:
+        return CleanPhotoSettings();
+    default:
+        return DrawingSettings();
+    }
 }
 
 } // namespace edgewise

@@ -9,9 +9,9 @@
 // the built-in values do; afterwards the values are ordinary settings.
 namespace edgewise {
 
-enum class Preset { Drawing, Photo };
+enum class Preset { Drawing, Photo, CleanPhoto };
 
-// "drawing" or "photo"; anything else is no preset.
+// "drawing", "photo" or "clean-photo"; anything else is no preset.
 std::optional<Preset> PresetNamed(std::string_view name);
 
 // Every field of settings, for the preset.

@@ -45,6 +45,17 @@ std::int32_t RequireInRange(std::string_view what, std::string_view text, std::i
     return value;
 }
 
+// 0 = the filter pipeline, 1 = clean lines.
+std::int32_t RequireOutline(std::string_view text) {
+    if (text == "filter") {
+        return 0;
+    }
+    if (text == "clean") {
+        return 1;
+    }
+    throw UsageError("--outline: " + Quoted(text) + " is neither filter nor clean");
+}
+
 // The preset named on the command line, wherever it stands, so that other options override it.
 std::optional<Preset> RequestedPreset(std::span<const std::string_view> arguments) {
     std::optional<Preset> preset;
@@ -55,7 +66,8 @@ std::optional<Preset> RequestedPreset(std::span<const std::string_view> argument
         if (arguments[at] == "--preset") {
             preset = PresetNamed(arguments[at + 1]);
             if (!preset) {
-                throw UsageError("--preset: " + Quoted(arguments[at + 1]) + " is neither drawing nor photo");
+                throw UsageError("--preset: " + Quoted(arguments[at + 1]) +
+                                 " is not drawing, photo or clean-photo");
             }
         }
     }
@@ -134,6 +146,10 @@ PairRequest ParsePairArguments(std::span<const std::string_view> arguments) {
             settings.LineWidth = RequireInRange(argument, value, 1, 3);
         } else if (argument == "--seal-corners") {
             settings.SealCorners = RequireYesNo(argument, value);
+        } else if (argument == "--outline") {
+            settings.Outline = RequireOutline(value);
+        } else if (argument == "--close-gaps") {
+            settings.CloseGaps = RequireInRange(argument, value, 0, PictureWidth + PictureHeight);
         } else if (argument == "--preset") {
             // taken before the other options
         } else if (argument == "--add") {

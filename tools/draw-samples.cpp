@@ -8,6 +8,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 
 namespace {
 
@@ -25,9 +26,19 @@ void DrawSamples(const std::filesystem::path& outDir) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::cerr << "usage: draw-samples OUTDIR\n";
-        return 1;
+    constexpr std::string_view Usage = "usage: draw-samples OUTDIR\n";
+    const std::string_view argument = argc == 2 ? argv[1] : "";
+    if (argument == "--help") {
+        std::cout << Usage
+                  << "Draws the demo game's pictures into OUTDIR, the same on every run: the sources of the\n"
+                     "built-in pairs, the title picture main.gif and the sample pictures.\n";
+        return 0;
+    }
+    // A mistyped option is not a folder to write into; a folder whose name starts with "-" can be
+    // given as ./-name.
+    if (argc != 2 || argument.starts_with('-')) {
+        std::cerr << Usage;
+        return 2;
     }
     try {
         DrawSamples(argv[1]);

@@ -1,7 +1,8 @@
 // Tells how colourable the pages of some pictures are: for each picture, the white areas too small
 // to aim a fill at, the black specks, the areas to colour and the share of black, with the settings
-// that edgewise-pair's options give. Used to choose the presets on real pictures; with --pages-out
-// it also writes each page and its tinted areas.
+// that edgewise-pair's options give, and the share of the white areas that stay apart under a fill
+// that also steps diagonally (100 % means no fill can leak). Used to choose the presets on real
+// pictures; with --pages-out it also writes each page and its tinted areas.
 
 #include "BitmapWriting.h"
 #include "PairArguments.h"
@@ -15,8 +16,66 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <vector>
+
+namespace {
+
+// Share (0..100) of the white 4-connected areas that are alone in their 8-connected area.
+double SeparateUnderDiagonalFill(const edgewise::Image32& page) {
+    using namespace edgewise;
+    const int width = page.width();
+    const int height = page.height();
+    const std::vector<std::uint32_t> white = WhiteMask(page);
+    const Components areas = LabelComponents(white, width, height);
+    // 8-connected areas by joining each white pixel with its white diagonal neighbours' areas.
+    std::vector<std::int32_t> parent(areas.size.size());
+    for (std::size_t i = 0; i < parent.size(); ++i) {
+        parent[i] = static_cast<std::int32_t>(i);
+    }
+    const auto root = [&](std::int32_t a) {
+        while (parent[static_cast<std::size_t>(a)] != a) {
+            a = parent[static_cast<std::size_t>(a)];
+        }
+        return a;
+    };
+    for (int y = 0; y + 1 < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto at = static_cast<std::size_t>(y * width + x);
+            if (!white[at]) {
+                continue;
+            }
+            for (const int dx : {-1, 1}) {
+                if (x + dx < 0 || x + dx >= width) {
+                    continue;
+                }
+                const auto below = static_cast<std::size_t>((y + 1) * width + x + dx);
+                if (white[below]) {
+                    const std::int32_t a = root(areas.label[at]);
+                    const std::int32_t b = root(areas.label[below]);
+                    parent[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
+                }
+            }
+        }
+    }
+    std::vector<int> members(parent.size(), 0);
+    int whiteAreas = 0;
+    std::set<std::int32_t> seen;
+    for (std::size_t at = 0; at < white.size(); ++at) {
+        if (white[at] && seen.insert(areas.label[at]).second) {
+            ++whiteAreas;
+            ++members[static_cast<std::size_t>(root(areas.label[at]))];
+        }
+    }
+    int alone = 0;
+    for (const std::int32_t area : seen) {
+        alone += members[static_cast<std::size_t>(root(area))] == 1 ? 1 : 0;
+    }
+    return whiteAreas == 0 ? 100.0 : 100.0 * alone / whiteAreas;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     using namespace edgewise;
@@ -38,7 +97,7 @@ int main(int argc, char* argv[]) {
     options.insert(options.end(), {"picture", "outdir", "0"});
     try {
         const OutlineSettings settings = ParsePairArguments(options).Settings;
-        std::printf("%-28s %6s %6s %6s %6s\n", "picture", "tiny", "specks", "areas", "ink%");
+        std::printf("%-28s %6s %6s %6s %6s %9s\n", "picture", "tiny", "specks", "areas", "ink%", "separate%");
         for (const std::string_view picture : pictures) {
             WorkingImages images;
             bool loaded = false;
@@ -51,9 +110,10 @@ int main(int argc, char* argv[]) {
                 WriteBitmapFile24(*pagesOut / (stem + "-page.bmp"), images.ResultImage);
                 WriteBitmapFile24(*pagesOut / (stem + "-tint.bmp"), TintedAreas(images.ResultImage));
             }
-            std::printf("%-28s %6d %6d %6d %6.1f\n", std::filesystem::path(picture).stem().string().c_str(),
-                        figures.tooSmall, figures.specks, figures.areasToColour,
-                        100.0 * figures.blackPixels / figures.pixels);
+            std::printf("%-28s %6d %6d %6d %6.1f %9.1f\n",
+                        std::filesystem::path(picture).stem().string().c_str(), figures.tooSmall,
+                        figures.specks, figures.areasToColour, 100.0 * figures.blackPixels / figures.pixels,
+                        SeparateUnderDiagonalFill(images.ResultImage));
         }
         return 0;
     } catch (const std::exception& error) {

@@ -4,6 +4,7 @@
 #include "DialogOpening.h"
 #include "ErrorGuard.h"
 #include "Help.h"
+#include "OutlineChoice.h"
 #include "PageOptions.h"
 #include "PagePreview.h"
 #include "RadioGroup.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace edgewise {
@@ -44,6 +46,11 @@ TOptionsForm::TOptionsForm(OutlineSettings& outlineSettings, const OutlineSettin
     setFont(BoldDialogFont());
     CreateControls();
     pageOptions_ = new PageOptions(previewPicture, this);
+    outlineChoice_ = new OutlineChoice(pageOptions_);
+    // Under the preset and the preview, above the page passes.
+    if (auto* column = qobject_cast<QVBoxLayout*>(pageOptions_->layout())) {
+        column->insertWidget(2, outlineChoice_);
+    }
     FormCreate();
     ConnectPreview();
     pageOptions_->preview()->redraw([this] {
@@ -163,6 +170,8 @@ void TOptionsForm::SettingsToControls(const OutlineSettings& settings) {
     // Values above the last item stretch, as 1 does, so they show as "Stretch".
     radioGroup2_->SetItemIndex(settings.Loading > radioGroup2_->ItemCount() - 1 ? 1 : settings.Loading);
     pageOptions_->SettingsToControls(settings);
+    outlineChoice_->SettingsToControls(settings);
+    ShowWhatApplies();
 }
 
 void TOptionsForm::ControlsToSettings(OutlineSettings& settings) const {
@@ -175,6 +184,22 @@ void TOptionsForm::ControlsToSettings(OutlineSettings& settings) const {
     settings.Converting = radioGroup1_->ItemIndex() + 2;
     settings.Loading = radioGroup2_->ItemIndex();
     pageOptions_->ControlsToSettings(settings);
+    outlineChoice_->ControlsToSettings(settings);
+}
+
+void TOptionsForm::ShowWhatApplies() {
+    // Clean lines work on the picture itself, always tidy and seal their areas, and take no levels
+    // or filter; their values stay as they are, for a switch back.
+    const bool filter = !outlineChoice_->cleanLines();
+    for (QWidget* control : {static_cast<QWidget*>(radioGroup1_), static_cast<QWidget*>(groupBox1_),
+                             static_cast<QWidget*>(checkBox1_)}) {
+        control->setEnabled(filter);
+    }
+    for (const QString& name : {QStringLiteral("MinPatch"), QStringLiteral("SealCorners")}) {
+        if (auto* control = pageOptions_->findChild<QWidget*>(name)) {
+            control->setEnabled(filter);
+        }
+    }
 }
 
 void TOptionsForm::ConnectPreview() {
@@ -189,6 +214,10 @@ void TOptionsForm::ConnectPreview() {
     }
     connect(checkBox1_, &QCheckBox::toggled, this, &TOptionsForm::SchedulePreview);
     connect(pageOptions_, &PageOptions::edited, this, &TOptionsForm::SchedulePreview);
+    connect(outlineChoice_, &OutlineChoice::edited, this, [this] {
+        ShowWhatApplies();
+        SchedulePreview();
+    });
     connect(pageOptions_, &PageOptions::presetChosen, this,
             [this](const OutlineSettings& preset) { SettingsToControls(preset); });
 }

@@ -16,6 +16,7 @@ class QPushButton;
 namespace edgewise {
 
 class Image32;
+class OutlineChoice;
 class PageOptions;
 class RadioGroup;
 class SpinEdit;
@@ -42,6 +43,8 @@ protected:
     void CancelClick() override { Button2Click(); }
 
 private:
+    // Greys out the controls that the chosen outline does not use.
+    void ShowWhatApplies();
     void CreateControls();
     void SetToolTips();
     void FormCreate();
@@ -66,7 +69,8 @@ private:
     QLabel* label2_ = nullptr;
     QCheckBox* checkBox1_ = nullptr;
     std::array<QPushButton*, 4> buttons_{};
-    PageOptions* pageOptions_ = nullptr; // preset, preview and the page passes, right of the rest
+    PageOptions* pageOptions_ = nullptr;     // preset, preview and the page passes, right of the rest
+    OutlineChoice* outlineChoice_ = nullptr; // in the page column, under the preview
 };
 
 } // namespace edgewise

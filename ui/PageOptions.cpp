@@ -21,7 +21,7 @@ constexpr int LargestPatch = PagePreview::PageWidth * PagePreview::PageHeight;
 PageOptions::PageOptions(const Image32* picture, QWidget* parent) : QWidget(parent) {
     preset_ = new QComboBox(this);
     preset_->setObjectName(QStringLiteral("PresetChoice"));
-    preset_->addItems({tr("Fill in a preset..."), tr("Drawing"), tr("Photo")});
+    preset_->addItems({tr("Fill in a preset..."), tr("Drawing"), tr("Photo"), tr("Clean photo")});
     preview_ = new PagePreview(picture, this);
     minPatch_ = new QSpinBox(this);
     minPatch_->setObjectName(QStringLiteral("MinPatch"));
@@ -61,7 +61,7 @@ PageOptions::PageOptions(const Image32* picture, QWidget* parent) : QWidget(pare
         }
         // Back to the prompt: what the preset filled in are ordinary values from now on.
         preset_->setCurrentIndex(0);
-        emit presetChosen(PresetSettings(index == 1 ? Preset::Drawing : Preset::Photo));
+        emit presetChosen(PresetSettings(static_cast<Preset>(index - 1)));
     });
     connect(minPatch_, &QSpinBox::valueChanged, this, &PageOptions::edited);
     connect(lineWidth_, &QComboBox::currentIndexChanged, this, &PageOptions::edited);

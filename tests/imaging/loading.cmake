@@ -3,10 +3,11 @@ edgewise_add_test(tst_image32 SOURCES tst_image32.cpp LIBS edgewise_imaging LABE
 edgewise_add_test(tst_bitmapfile SOURCES tst_bitmapfile.cpp BmpFixture.h LIBS edgewise_imaging LABELS imaging)
 edgewise_add_test(tst_sourceloading SOURCES tst_sourceloading.cpp BmpFixture.h LIBS edgewise_imaging LABELS imaging)
 
-# The public BMP suite is read where it lies; without it the test reports itself skipped.
+# The public BMP suite is read where it lies; without it the test reports itself skipped (failed
+# under CI=true).
 edgewise_add_test(tst_bmpsuite SOURCES tst_bmpsuite.cpp LIBS edgewise_imaging Qt6::Gui LABELS imaging)
 target_compile_definitions(tst_bmpsuite PRIVATE EDGEWISE_BMPSUITE_DIR="${EDGEWISE_BMPSUITE_DIR}")
-set_tests_properties(tst_bmpsuite PROPERTIES SKIP_REGULAR_EXPRESSION "SKIP")
+set_tests_properties(tst_bmpsuite PROPERTIES SKIP_REGULAR_EXPRESSION "SKIP +: TestBmpSuite::initTestCase")
 
 # The streaming reader against the earlier whole-file reader, kept as the oracle.
 edgewise_add_test(tst_bitmapstreaming SOURCES tst_bitmapstreaming.cpp QtBitmapReader.cpp QtBitmapReader.h BmpFixture.h

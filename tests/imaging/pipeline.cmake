@@ -6,3 +6,7 @@ edgewise_add_test(tst_plainpipeline SOURCES tst_plainpipeline.cpp PlainPipeline.
     LIBS edgewise_imaging LABELS imaging)
 # The passes that make a page easier to colour: tidy areas, line width, corner seal, area figures.
 edgewise_add_test(tst_pagepasses SOURCES tst_pagepasses.cpp PipelineFixture.h LIBS edgewise_imaging LABELS imaging)
+# The clean-lines outline: its steps against plain versions, fill-safe pages, threads, progress and stop.
+edgewise_add_test(tst_cleanlines SOURCES tst_cleanlines.cpp PipelineFixture.h ${PROJECT_SOURCE_DIR}/tools/DemoPictures.cpp
+    LIBS edgewise_imaging Qt6::Gui
+    LABELS imaging)

@@ -60,6 +60,10 @@ private slots:
 
 void TestBmpSuite::initTestCase() {
     if (!QFileInfo(SuiteDir + "/g").isDir()) {
+        // On a developer's machine the suite may simply not be there; CI must never pass without it.
+        if (qEnvironmentVariable("CI") == "true") {
+            QFAIL(qPrintable("BMP suite not found in " + SuiteDir + " (CI=true needs it)"));
+        }
         QSKIP(qPrintable("BMP suite not found in " + SuiteDir));
     }
 }

@@ -7,6 +7,7 @@
 #include "imaging/BitmapFile.h"
 #include "imaging/WorkingImages.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,6 +101,34 @@ private slots:
         after.erase(PlayerPageName);
         QVERIFY(after == before);
         QCOMPARE(CheckGameFiles(game).PictureCount, 4);
+    }
+
+    // Asking for help prints the usage; an option it does not know is refused, never taken as a folder.
+    void drawSamplesArguments_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("usageOnStdout");
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << true;
+        QTest::newRow("unknown option") << QStringList{"--out"} << 2 << false;
+        QTest::newRow("short option") << QStringList{"-h"} << 2 << false;
+        QTest::newRow("no folder") << QStringList{} << 2 << false;
+        QTest::newRow("two folders") << QStringList{"a", "b"} << 2 << false;
+    }
+    void drawSamplesArguments() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(bool, usageOnStdout);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        QProcess tool;
+        tool.setWorkingDirectory(root.path());
+        tool.start(QStringLiteral(DRAW_SAMPLES_PATH), arguments);
+        QVERIFY(tool.waitForFinished(60000));
+        QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tool.exitCode(), exitCode);
+        const QByteArray usage = usageOnStdout ? tool.readAllStandardOutput() : tool.readAllStandardError();
+        QVERIFY2(usage.startsWith("usage: draw-samples OUTDIR\n"), usage.constData());
+        QVERIFY(QDir(root.path()).isEmpty());
     }
 };
 

@@ -165,6 +165,17 @@ private slots:
             << photo << 5 << "005";
         QTest::newRow("drawing preset")
             << QStringList{"--preset", "drawing"} << PresetSettings(Preset::Drawing) << 6 << "006";
+        OutlineSettings clean = Defaults();
+        clean.Outline = 1;
+        clean.CloseGaps = 25;
+        QTest::newRow("clean lines") << QStringList{"--outline", "clean", "--close-gaps", "25"} << clean << 9
+                                     << "009";
+        QTest::newRow("clean photo preset") << QStringList{"--preset", "clean-photo", "--loading", "0"} <<
+            [] {
+                OutlineSettings settings = PresetSettings(Preset::CleanPhoto);
+                settings.Loading = 0;
+                return settings;
+            }() << 8 << "008";
     }
 
     void writesTheProgramsPair() {
@@ -196,7 +207,8 @@ private slots:
         const ToolRun run = RunTool({"--help"});
         QCOMPARE(run.exitCode, 0);
         for (const char* option : {"--min-patch N", "--line-width 1|2|3", "--seal-corners yes|no",
-                                   "--preset drawing|photo", "--loading N", "--source-out"}) {
+                                   "--preset drawing|photo|clean-photo", "--outline filter|clean",
+                                   "--close-gaps N", "--loading N", "--source-out"}) {
             QVERIFY2(run.standardOutput.contains(option), option);
         }
     }
@@ -336,8 +348,13 @@ private slots:
                                      << "edgewise-pair: --offset: '3.5' is not a whole number in 32 bits\n";
         QTest::newRow("bad smoothing") << pair({"--smoothing", "on"}, "0") << ""
                                        << "edgewise-pair: --smoothing: 'on' is neither yes nor no\n";
-        QTest::newRow("bad preset") << pair({"--preset", "sketch"}, "0") << ""
-                                    << "edgewise-pair: --preset: 'sketch' is neither drawing nor photo\n";
+        QTest::newRow("bad preset")
+            << pair({"--preset", "sketch"}, "0") << ""
+            << "edgewise-pair: --preset: 'sketch' is not drawing, photo or clean-photo\n";
+        QTest::newRow("bad outline") << pair({"--outline", "sketch"}, "0") << ""
+                                     << "edgewise-pair: --outline: 'sketch' is neither filter nor clean\n";
+        QTest::newRow("gap too long") << pair({"--close-gaps", "1000"}, "0") << ""
+                                      << "edgewise-pair: --close-gaps: '1000' is not from 0 to 620\n";
         QTest::newRow("line width 4") << pair({"--line-width", "4"}, "0") << ""
                                       << "edgewise-pair: --line-width: '4' is not from 1 to 3\n";
         QTest::newRow("negative min patch") << pair({"--min-patch", "-1"}, "0") << ""
@@ -355,9 +372,8 @@ private slots:
         QTest::newRow("--add with an output folder")
             << QStringList{"{picture}", "{out}", "--add", "{out}"} << ""
             << "edgewise-pair: --add takes PICTURE alone, no OUTDIR, NUMBER or --source-out\n";
-        QTest::newRow("number missing")
-            << (withSource + QStringList{"{picture}", "{out}"}) << ""
-            << "edgewise-pair: PICTURE, OUTDIR and NUMBER are needed, 2 given\n";
+        QTest::newRow("number missing") << (withSource + QStringList{"{picture}", "{out}"}) << ""
+                                        << "edgewise-pair: PICTURE, OUTDIR and NUMBER are needed, 2 given\n";
     }
 
     void errorsWriteNothing() {

@@ -50,6 +50,7 @@ private slots:
     void keysAndCloseButtonActAsTheButtons();
     void everyControlSaysWhatItDoes();
     void helpOpensOptionsHelpAboveTheDialog();
+    void outlineChoiceGreysWhatDoesNotApply();
 
 private:
     std::unique_ptr<TOptionsForm> makeForm();
@@ -474,6 +475,48 @@ void OptionsFormTest::helpOpensOptionsHelpAboveTheDialog() {
     QVERIFY(form->isVisible());
     QCOMPARE(centre->Value(), 8);
     QCOMPARE(settings_.filter(3, 3), 100);
+}
+
+// Clean lines take no levels, filter, smoothing, tidy-areas value or seal choice: those are greyed
+// out, keep their values, and come back with the filter pipeline. A stored gap length that is not
+// offered is shown and kept.
+void OptionsFormTest::outlineChoiceGreysWhatDoesNotApply() {
+    settings_.CloseGaps = 7;
+    const auto form = makeForm();
+    auto* outline = form->findChild<QComboBox*>(QStringLiteral("Outline"));
+    auto* closeGaps = form->findChild<QComboBox*>(QStringLiteral("CloseGaps"));
+    QVERIFY(outline && closeGaps);
+    const QList<QWidget*> filterOnly{radioGroup(*form, 1),
+                                     form->findChild<QGroupBox*>(QStringLiteral("GroupBox1")),
+                                     form->findChild<QCheckBox*>(QStringLiteral("CheckBox1")),
+                                     form->findChild<QWidget*>(QStringLiteral("MinPatch")),
+                                     form->findChild<QWidget*>(QStringLiteral("SealCorners"))};
+    for (QWidget* control : filterOnly) {
+        QVERIFY(control && control->isEnabled());
+    }
+    QVERIFY(!closeGaps->isEnabled());
+    QCOMPARE(closeGaps->currentText(), QStringLiteral("7 px"));
+
+    outline->setCurrentIndex(1);
+    for (QWidget* control : filterOnly) {
+        QVERIFY(!control->isEnabled());
+    }
+    QVERIFY(closeGaps->isEnabled());
+    QCOMPARE(form->findChild<QWidget*>(QStringLiteral("LineWidth"))->isEnabled(), true);
+    button(*form, 1)->click();
+    QCOMPARE(settings_.Outline, 1);
+    QCOMPARE(settings_.CloseGaps, 7);
+    QCOMPARE(settings_.Converting, defaults_.Converting);
+    QCOMPARE(stored("Main/Outline"), QStringLiteral("1"));
+
+    const auto again = makeForm();
+    auto* gaps = again->findChild<QComboBox*>(QStringLiteral("CloseGaps"));
+    gaps->setCurrentIndex(gaps->findData(25));
+    again->findChild<QComboBox*>(QStringLiteral("Outline"))->setCurrentIndex(0);
+    QVERIFY(radioGroup(*again, 1)->isEnabled());
+    button(*again, 1)->click();
+    QCOMPARE(settings_.Outline, 0);
+    QCOMPARE(settings_.CloseGaps, 25);
 }
 
 QTEST_MAIN(OptionsFormTest)

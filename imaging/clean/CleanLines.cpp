@@ -1,0 +1,161 @@
+#include "CleanLines.h"
+
+#include "AreaMerging.h"
+#include "Bridging.h"
+#include "FlowLines.h"
+#include "Strokes.h"
+#include "TrappedBall.h"
+#include "imaging/CornerSealing.h"
+#include "imaging/LineWidening.h"
+
+#include <algorithm>
+#include <thread>
+#include <utility>
+
+namespace edgewise {
+
+namespace clean {
+
+namespace {
+
+constexpr int Steps = 6;
+// Thinned strokes on under this share of the page: the picture has hardly a sharp edge.
+constexpr double SparseInk = 0.01;
+constexpr int MaxTidyRounds = 4;
+
+Image32 AsImage(const InkPage& page, Image32 image) {
+    for (int y = 0; y < page.height; ++y) {
+        for (int x = 0; x < page.width; ++x) {
+            const std::uint8_t level = page.ink[page.at(x, y)] ? 0 : 255;
+            image.setPixel(x, y, level, level, level);
+        }
+    }
+    return image;
+}
+
+InkPage AsPage(const Image32& image) {
+    InkPage page(image.width(), image.height());
+    for (int y = 0; y < page.height; ++y) {
+        for (int x = 0; x < page.width; ++x) {
+            const bool white = image.red(x, y) == 255 && image.green(x, y) == 255 && image.blue(x, y) == 255;
+            page.ink[page.at(x, y)] = white ? 0 : 1;
+        }
+    }
+    return page;
+}
+
+void Seal(InkPage& page) {
+    Image32 image = AsImage(page, Image32(page.width, page.height));
+    SealCorners(image);
+    page = AsPage(image);
+}
+
+// Small areas join their neighbours and lone specks go. A join can open a corner between two
+// areas; sealing it may split an area again, so repeat until no corner is left.
+void TidyAreas(InkPage& page) {
+    for (int round = 0; round < MaxTidyRounds; ++round) {
+        MergeSmallAreas(page, SmallestArea);
+        DropSpecks(page, LargestSpeck);
+        if (!HasDiagonalLeak(page)) {
+            return;
+        }
+        Seal(page);
+    }
+}
+
+// The flow lines at one scale, thinned, without the short strokes.
+InkPage StrokesOf(const ColourPlanes& planes, const FlowField& flow, int threads, double sigma) {
+    InkPage page = FlowDifferenceOfGaussians(planes, flow, threads, sigma);
+    ThinStrokes(page);
+    DropShortStrokes(page, ShortestStroke);
+    return page;
+}
+
+double InkShare(const InkPage& page) {
+    const auto inked = std::count(page.ink.begin(), page.ink.end(), std::uint8_t{1});
+    return static_cast<double>(inked) / static_cast<double>(std::max<std::size_t>(page.ink.size(), 1));
+}
+
+} // namespace
+
+int DefaultThreads() {
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+}
+
+std::optional<Image32> CleanLinesPage(const Image32& picture, const OutlineSettings& settings, int threads,
+                                      const std::function<bool(int)>& afterStep) {
+    int step = 0;
+    const auto next = [&] {
+        ++step;
+        return afterStep && afterStep(33 + step * 66 / Steps);
+    };
+
+    const ColourPlanes planes = Planes(picture);
+    const FlowField flow = EdgeTangentFlow(planes, picture.width(), picture.height(), threads);
+    if (next()) {
+        return std::nullopt;
+    }
+    InkPage page = StrokesOf(planes, flow, threads, SharpEdges);
+    if (next()) {
+        return std::nullopt;
+    }
+    // A picture of soft edges only (out of focus, or lit flat) leaves next to nothing at the sharp
+    // scale: draw it at the soft one instead of giving a blank page.
+    if (InkShare(page) < SparseInk) {
+        page = StrokesOf(planes, flow, threads, SoftEdges);
+    }
+    if (next()) {
+        return std::nullopt;
+    }
+    BridgeStrokeEnds(page, settings.CloseGaps);
+    CloseWithTrappedBall(page, BallRadius);
+    FourConnectStrokes(page);
+    if (next()) {
+        return std::nullopt;
+    }
+    TidyAreas(page);
+    if (next()) {
+        return std::nullopt;
+    }
+    Image32 outline = AsImage(page, picture);
+    if (settings.LineWidth > 1) {
+        WidenLines(outline, settings.LineWidth);
+        SealCorners(outline);
+        InkPage wide = AsPage(outline);
+        InkSmallAreas(wide, SmallestArea);
+        outline = AsImage(wide, std::move(outline));
+    } else {
+        InkSmallAreas(page, SmallestArea);
+        outline = AsImage(page, std::move(outline));
+    }
+    if (next()) {
+        return std::nullopt;
+    }
+    return outline;
+}
+
+} // namespace clean
+
+RunOutcome FinishWithCleanLines(PipelineImages images, const Image32& plainCopy, Image32 pendingThumb,
+                                const OutlineSettings& settings, const PipelineHooks& hooks) {
+    const auto afterStep = [&](int progress) {
+        if (hooks.reportProgress) {
+            hooks.reportProgress(progress);
+        }
+        if (hooks.pumpEvents) {
+            hooks.pumpEvents();
+        }
+        return hooks.shouldStop && hooks.shouldStop();
+    };
+    std::optional<Image32> outline =
+        clean::CleanLinesPage(plainCopy, settings, clean::DefaultThreads(), afterStep);
+    if (!outline) {
+        return RunOutcome::Stopped;
+    }
+    images.resultImage = std::move(*outline);
+    images.thumbImage = std::move(pendingThumb);
+    images.resultReady = true;
+    return RunOutcome::Completed;
+}
+
+} // namespace edgewise
