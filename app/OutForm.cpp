@@ -484,7 +484,8 @@ void TOutForm::LoadPictureFile(const QString& file) {
                          .arg(size.width)
                          .arg(size.height)
                          .arg(info.size());
-    if (state_.ResultReady && !resultFile_.isEmpty() && resultFile_ != file) {
+    // Also once added: the outline stays on show, and printable, until the next run.
+    if (!resultFile_.isEmpty() && resultFile_ != file) {
         status +=
             tr(". The outline shown is from the earlier picture %1.").arg(QFileInfo(resultFile_).fileName());
     }

@@ -223,6 +223,11 @@ void DesktopTest::statusBarSaysWhatHappened() {
 
     FileItem(*form_, "AddtoDabbly1")->trigger();
     QCOMPARE(form_->statusText(), QString("Added picture 3 as images/l_img003.gif and s_img003.gif"));
+
+    // Once added, the outline is still shown (and printed) until the next run.
+    LoadThroughMenu(*form_, *interaction_, picture("c.bmp"));
+    QVERIFY2(form_->statusText().endsWith(". The outline shown is from the earlier picture a.bmp."),
+             qPrintable(form_->statusText()));
     QVERIFY(interaction_->messages.isEmpty());
 }
 
