@@ -559,15 +559,17 @@ void TOutForm::AddtoDabbly1Click() {
                 AddPictureToGame(ToPath(state_.ProgramDir), state_.Images.ResultImage,
                                  state_.Images.ThumbImage, state_.PictureCount, state_.ResultReady);
             UpdateMainLayout();
-            showStatus(tr("Added picture %1 as %2 and %3")
-                           .arg(added.Number)
-                           .arg(QDir(state_.ProgramDir).relativeFilePath(outlineFile(added.Number)),
-                                QFileInfo(smallFile(added.Number)).fileName()));
+            QString status = tr("Added picture %1 as %2 and %3")
+                                 .arg(added.Number)
+                                 .arg(QDir(state_.ProgramDir).relativeFilePath(outlineFile(added.Number)),
+                                      QFileInfo(smallFile(added.Number)).fileName());
+            // Both lines stay in view: the notice alone would hide which files were written.
             if (added.NumberMoved) {
-                statusBar()->showMessage(QString::fromStdString(NumberMovedMessage(added.Number)));
-            } else {
-                statusBar()->clearMessage(); // an earlier notice is about an earlier pair
+                status += QStringLiteral(" (") + QString::fromStdString(NumberMovedMessage(added.Number)) +
+                          QStringLiteral(")");
             }
+            showStatus(status);
+            statusBar()->clearMessage(); // an earlier notice is about an earlier pair
         },
         [&](const QString& message) {
             return MessageDetails::ForAdd(state_.ProgramDir, outlineFile(expected), smallFile(expected),
@@ -594,6 +596,9 @@ void TOutForm::PlayinBrowser1Click() {
                     .arg(page)
                     .toStdString());
         }
+        // The browser may still fail on its own after it was started; the page is there either way.
+        showStatus(
+            tr("Wrote %1 and asked the desktop's browser to open it").arg(QDir::toNativeSeparators(page)));
     });
 }
 

@@ -76,6 +76,8 @@ private slots:
         QVERIFY(interaction_->messages.isEmpty());
         const QString page = QDir(game_->path()).filePath("play.html");
         QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(page)});
+        QVERIFY2(form_->statusText().contains(QDir::toNativeSeparators(page)),
+                 qPrintable(form_->statusText()));
         QMap<QString, QByteArray> after = FolderFiles(game_->path());
         const QByteArray written = after.take("play.html");
         QCOMPARE(after, before);

@@ -252,9 +252,8 @@ void TestWindowFaults::pairAddedMeanwhileIsKeptAndTold() {
     QCOMPARE(ReadAll(game_->path("images/s_img003.gif")), theirs);
     QVERIFY(IsCompleteGif(game_->path("images/l_img004.gif"), 355, 265));
     QVERIFY(IsCompleteGif(game_->path("images/s_img004.gif"), 72, 51));
-    const QStatusBar* status = form_->findChild<QStatusBar*>();
-    QVERIFY(status != nullptr);
-    QCOMPARE(status->currentMessage(), QString("another program added pictures; this one is number 4"));
+    QCOMPARE(form_->statusText(), QString("Added picture 4 as images/l_img004.gif and s_img004.gif "
+                                          "(another program added pictures; this one is number 4)"));
 }
 
 void TestWindowFaults::brokenSettingsFileIsShownAndKept() {
