@@ -3,6 +3,7 @@
 
 #include "AppFixture.h"
 #include "ProgramDriving.h"
+#include "ProgramTestParts.h"
 #include "app/OutForm.h"
 #include "app/OutLayout.h"
 #include "app/SessionStore.h"
@@ -59,7 +60,7 @@ QStringList Captions(const QMenu& menu) {
 
 } // namespace
 
-class DesktopTest : public QObject {
+class DesktopTest : public QObject, public ProgramTestParts {
     Q_OBJECT
 
 private slots:
@@ -88,27 +89,14 @@ private:
     QString picture(const char* name) const {
         return game_->writePicture(QString::fromLatin1(name), {355, 265}, QColor(30, 120, 200));
     }
-
-    std::unique_ptr<SettingsLocation> settings_;
-    std::unique_ptr<GameFolder> game_;
-    std::unique_ptr<TestInteraction> interaction_;
-    std::unique_ptr<TOutForm> form_;
 };
 
 void DesktopTest::init() {
-    settings_ = std::make_unique<SettingsLocation>();
-    QVERIFY(settings_->isValid());
-    settings_->store({{"Main/Version", "1.0"}});
-    game_ = std::make_unique<GameFolder>();
-    QVERIFY(game_->isValid());
-    interaction_ = std::make_unique<TestInteraction>();
+    QVERIFY(makeProgramParts());
 }
 
 void DesktopTest::cleanup() {
-    form_.reset();
-    interaction_.reset();
-    game_.reset();
-    settings_.reset();
+    dropProgramParts();
 }
 
 void DesktopTest::normalGeometryIsCentredOnTheFreeArea_data() {

@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 #include "ProgramDriving.h"
+#include "ProgramTestParts.h"
 #include "app/OutForm.h"
 #include "app/OutLayout.h"
 #include "game/GameFolder.h"
@@ -78,7 +79,7 @@ QByteArray ReadAll(const QString& path) {
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, public ProgramTestParts {
     Q_OBJECT
 
 private slots:
@@ -126,30 +127,18 @@ private:
     void makeResult(const QString& file);
     void checkIdle(bool addEnabled);
 
-    std::unique_ptr<SettingsLocation> settings_;
-    std::unique_ptr<GameFolder> game_;
-    std::unique_ptr<TestInteraction> interaction_;
-    std::unique_ptr<TOutForm> form_;
     QMetaObject::Connection pumpAction_;
     OutlineSettings defaults_;
 };
 
 void MainWindowTest::init() {
-    settings_ = std::make_unique<SettingsLocation>();
-    QVERIFY(settings_->isValid());
-    settings_->store({{"Main/Version", "1.0"}});
-    game_ = std::make_unique<GameFolder>();
-    QVERIFY(game_->isValid());
-    interaction_ = std::make_unique<TestInteraction>();
+    QVERIFY(makeProgramParts());
     InitDefaultSettings(defaults_);
 }
 
 void MainWindowTest::cleanup() {
     QObject::disconnect(pumpAction_);
-    form_.reset();
-    interaction_.reset();
-    game_.reset();
-    settings_.reset();
+    dropProgramParts();
 }
 
 void MainWindowTest::startProgram() {

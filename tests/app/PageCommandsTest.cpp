@@ -2,6 +2,7 @@
 // it; "Print..." and "Export PDF..." put the current outline on paper, and only once there is one.
 #include "AppFixture.h"
 #include "ProgramDriving.h"
+#include "ProgramTestParts.h"
 #include "tests/ui/PdfPage.h"
 #include "tests/ui/TestInteraction.h"
 #include "ui/PagePrinting.h"
@@ -46,24 +47,16 @@ QMap<QString, QByteArray> FolderFiles(const QString& dir) {
 
 } // namespace
 
-class PageCommandsTest : public QObject {
+class PageCommandsTest : public QObject, public ProgramTestParts {
     Q_OBJECT
 
 private slots:
     void init() {
-        settings_ = std::make_unique<SettingsLocation>();
-        settings_->store({{"Main/Version", "1.0"}});
-        game_ = std::make_unique<GameFolder>();
-        interaction_ = std::make_unique<TestInteraction>();
+        QVERIFY(makeProgramParts());
         form_ = StartProgram(game_->path(), *interaction_);
     }
 
-    void cleanup() {
-        form_.reset();
-        interaction_.reset();
-        game_.reset();
-        settings_.reset();
-    }
+    void cleanup() { dropProgramParts(); }
 
     void playInBrowserWritesThePageAndOpensIt() {
         UrlCatcher catcher;
@@ -156,11 +149,6 @@ private:
         form_->findChild<QPushButton*>("Button1")->click();
         QVERIFY(form_->state().ResultReady);
     }
-
-    std::unique_ptr<SettingsLocation> settings_;
-    std::unique_ptr<GameFolder> game_;
-    std::unique_ptr<TestInteraction> interaction_;
-    std::unique_ptr<TOutForm> form_;
 };
 
 QTEST_MAIN(PageCommandsTest)

@@ -6,6 +6,7 @@
 #include "app/AppFixture.h"
 #include "app/OutForm.h"
 #include "app/ProgramDriving.h"
+#include "app/ProgramTestParts.h"
 #include "game/GameFolder.h"
 #include "gif/GifTestSupport.h"
 #include "settings/OutlineSettings.h"
@@ -61,7 +62,7 @@ QByteArray HugeBitmap(bool coreHeader, int bitsPerPixel, int compression) {
 
 } // namespace
 
-class TestWindowFaults : public QObject {
+class TestWindowFaults : public QObject, public ProgramTestParts {
     Q_OBJECT
 
 private slots:
@@ -93,27 +94,14 @@ private:
                                        static_cast<std::size_t>(bytes.size())));
         return decoded.ok && decoded.width == width && decoded.height == height;
     }
-
-    std::unique_ptr<SettingsLocation> settings_;
-    std::unique_ptr<GameFolder> game_;
-    std::unique_ptr<TestInteraction> interaction_;
-    std::unique_ptr<TOutForm> form_;
 };
 
 void TestWindowFaults::init() {
-    settings_ = std::make_unique<SettingsLocation>();
-    QVERIFY(settings_->isValid());
-    settings_->store({{"Main/Version", "1.0"}});
-    game_ = std::make_unique<GameFolder>();
-    QVERIFY(game_->isValid());
-    interaction_ = std::make_unique<TestInteraction>();
+    QVERIFY(makeProgramParts());
 }
 
 void TestWindowFaults::cleanup() {
-    form_.reset();
-    interaction_.reset();
-    game_.reset();
-    settings_.reset();
+    dropProgramParts();
 }
 
 void TestWindowFaults::failedLoadChangesNothing_data() {
