@@ -1,7 +1,9 @@
 #include "OutlinePasses.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -49,11 +51,6 @@ constexpr int TapDy(int tap) {
 }
 
 using Value = ChannelPlane::Value;
-
-// Pixel columns of a 32-bit image run upwards in memory, one row (width x 4 bytes) per step.
-std::ptrdiff_t RowStep(const Image32& image) {
-    return -static_cast<std::ptrdiff_t>(image.width()) * Image32::BytesPerPixel;
-}
 
 bool FitsInt16(std::int32_t value) {
     return value >= std::numeric_limits<std::int16_t>::min() &&
@@ -152,6 +149,32 @@ const Value* OrZeros(std::span<const Value*> columns, std::size_t at, const Valu
     }
     for (int y = 0; y < height; ++y) {
         white[y] &= static_cast<std::int32_t>(static_cast<std::uint32_t>(sums[y]) - from <= span);
+    }
+}
+
+// Byte `lane` of words[y] becomes white[y] (0 or 1); the word's other bytes are kept.
+static_assert(std::endian::native == std::endian::little, "byte i of a word is the i-th byte in memory");
+[[gnu::target_clones("avx2", "default")]] void SetFlagLane(std::uint64_t* words, const std::int32_t* white,
+                                                           int height, int lane) {
+    const int shift = 8 * lane;
+    const std::uint64_t keep = ~(std::uint64_t{0xFF} << shift);
+    for (int y = 0; y < height; ++y) {
+        words[y] =
+            (words[y] & keep) | (static_cast<std::uint64_t>(static_cast<std::uint32_t>(white[y])) << shift);
+    }
+}
+
+// The colour bytes of one row of pixels from their flags: 1 white, 0 black; the unused byte is
+// kept. Whole pixels at a time, which the compiler turns into vector blends.
+[[gnu::target_clones("avx2", "default")]] void WriteOutlineRow(std::span<std::uint8_t> pixels,
+                                                               std::span<const std::uint8_t> flags) {
+    const std::size_t count = flags.size();
+    for (std::size_t x = 0; x < count; ++x) {
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, pixels.data() + x * Image32::BytesPerPixel, sizeof pixel);
+        const std::uint32_t colour = 0x00FF'FFFFu * flags[x];
+        pixel = (pixel & 0xFF00'0000u) | colour; // little-endian: the unused byte is the high one
+        std::memcpy(pixels.data() + x * Image32::BytesPerPixel, &pixel, sizeof pixel);
     }
 }
 
@@ -372,38 +395,51 @@ WhiteBand WhiteBand::For(std::int32_t scale, std::int32_t offset) {
     return band;
 }
 
-OutlineFilter::OutlineFilter(int height)
+OutlineFilter::OutlineFilter(int width, int height)
     : zeros_(static_cast<std::size_t>(height) + 2 * ChannelPlane::Border),
       partial_(static_cast<std::size_t>(height)), sums_(static_cast<std::size_t>(height)),
       wideSums_(3 * static_cast<std::size_t>(height)), overflowed_(3 * static_cast<std::size_t>(height)),
-      white_(static_cast<std::size_t>(height)) {}
+      white_(static_cast<std::size_t>(height)), width_(width), height_(height),
+      block_(static_cast<std::size_t>(height)),
+      done_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
 
-void OutlineFilter::writeColumn(int x, Image32& outline) const {
-    if (white_.empty()) {
-        return;
-    }
-    // The column is walked by offset: a pointer is formed only for rows that exist, never one row past
-    // the bottom row of the picture (which would lie before the start of its bytes).
-    const std::span<std::uint8_t> bytes = outline.bytes();
-    const std::ptrdiff_t step = RowStep(outline);
-    auto at = static_cast<std::ptrdiff_t>(outline.offsetOf(x, 0));
-    // Unrolled: each pixel of the column lies on another row, so the loop is all stores and steps.
-#pragma GCC unroll 8
-    for (const std::int32_t white : white_) {
-        const auto value = static_cast<std::uint8_t>(white != 0 ? 255 : 0);
-        std::uint8_t* const pixel = bytes.data() + at;
-        pixel[0] = value;
-        pixel[1] = value;
-        pixel[2] = value;
-        at += step;
+void OutlineFilter::keepColumn(int x) {
+    // Column x is byte x % 8 of each row's word: a contiguous sweep, where a byte per row of the
+    // picture would be one scattered store per pixel. A full word goes out as one store per row.
+    const int lane = x % BlockColumns;
+    SetFlagLane(block_.data(), white_.data(), height_, lane);
+    if (lane == BlockColumns - 1 || x == width_ - 1) {
+        const auto first = static_cast<std::size_t>(x - lane);
+        const auto count = static_cast<std::size_t>(lane) + 1;
+        const auto stride = static_cast<std::size_t>(width_);
+        if (count == sizeof(std::uint64_t)) {
+            for (std::size_t y = 0; y < block_.size(); ++y) {
+                std::memcpy(&done_[y * stride + first], &block_[y], sizeof(std::uint64_t));
+            }
+            return;
+        }
+        for (std::size_t y = 0; y < block_.size(); ++y) {
+            std::memcpy(&done_[y * stride + first], &block_[y], count);
+        }
     }
 }
 
-void OutlineFilter::column(const PlanarPicture& work, int x, const FilterSnapshot& filter, Image32& outline) {
+void OutlineFilter::writeOutline(Image32& outline) const {
+    const std::span<std::uint8_t> bytes = outline.bytes();
+    const std::span<const std::uint8_t> flags(done_);
+    for (int y = 0; y < height_; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+        WriteOutlineRow(
+            bytes.subspan(outline.offsetOf(0, y), static_cast<std::size_t>(width_) * Image32::BytesPerPixel),
+            flags.subspan(row, static_cast<std::size_t>(width_)));
+    }
+}
+
+void OutlineFilter::column(const PlanarPicture& work, int x, const FilterSnapshot& filter) {
     if (filter.scale != 0 && filter.cannotOverflow()) {
-        fastColumn(work, x, filter, outline);
+        fastColumn(work, x, filter);
     } else {
-        checkedColumn(work, x, filter, outline);
+        checkedColumn(work, x, filter);
     }
 }
 
@@ -430,8 +466,7 @@ void OutlineFilter::groupWeights(const FilterSnapshot& filter, std::ptrdiff_t st
     }
 }
 
-void OutlineFilter::fastColumn(const PlanarPicture& work, int x, const FilterSnapshot& filter,
-                               Image32& outline) {
+void OutlineFilter::fastColumn(const PlanarPicture& work, int x, const FilterSnapshot& filter) {
     // No product or partial sum can leave 32 bits here, so adding the values under one weight
     // before multiplying gives the same sums as the visiting order.
     const int height = work.height();
@@ -490,11 +525,10 @@ void OutlineFilter::fastColumn(const PlanarPicture& work, int x, const FilterSna
         }
         KeepWhiteInBand(white, sums, band.low, band.high, height, &plane == &work.channels.front());
     }
-    writeColumn(x, outline);
+    keepColumn(x);
 }
 
-void OutlineFilter::checkedColumn(const PlanarPicture& work, int x, const FilterSnapshot& filter,
-                                  Image32& outline) {
+void OutlineFilter::checkedColumn(const PlanarPicture& work, int x, const FilterSnapshot& filter) {
     const int height = work.height();
     const auto rows = static_cast<std::size_t>(height);
     // Each pixel's sums receive their terms in the visiting order, so a 64-bit sum that is checked
@@ -539,7 +573,7 @@ void OutlineFilter::checkedColumn(const PlanarPicture& work, int x, const Filter
         }
         white_[row] = white ? 1 : 0;
     }
-    writeColumn(x, outline);
+    keepColumn(x);
 }
 
 void SmoothingPass(const PlanarPicture& plain, PlanarPicture& work) {
@@ -556,10 +590,11 @@ void PosterisationPass(PlanarPicture& work, std::int32_t converting) {
 }
 
 void FilterPass(const PlanarPicture& work, const FilterSnapshot& filter, Image32& outline) {
-    OutlineFilter pass(work.height());
+    OutlineFilter pass(work.width(), work.height());
     for (int x = 0; x < work.width(); ++x) {
-        pass.column(work, x, filter, outline);
+        pass.column(work, x, filter);
     }
+    pass.writeOutline(outline);
 }
 
 } // namespace edgewise

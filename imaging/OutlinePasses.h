@@ -133,21 +133,28 @@ struct WhiteBand {
 };
 
 // Filter and threshold, one column at a time: the pixel of outline becomes white when every channel
-// of the filtered value reaches 255, otherwise black. Holds its working sums between columns.
+// of the filtered value reaches 255, otherwise black. Holds its working sums between columns, and
+// the columns' results until writeOutline puts them into the picture row by row: written column by
+// column, every pixel would land on another row, which cost a third of the pass.
 class OutlineFilter {
 public:
-    explicit OutlineFilter(int height);
+    OutlineFilter(int width, int height);
 
+    // Columns are taken in order, from 0 (each column method below likewise).
     // Picks the fast path when the snapshot cannot overflow, else the checked one. Throws
     // std::overflow_error "Integer overflow" or std::runtime_error "Division by zero" (Scale 0);
     // at each pixel the sums are formed, and checked, before the division.
-    void column(const PlanarPicture& work, int x, const FilterSnapshot& filter, Image32& outline);
+    void column(const PlanarPicture& work, int x, const FilterSnapshot& filter);
 
     // Plain 32-bit arithmetic; only for snapshots that cannot overflow and Scale != 0. The values
     // under equal weights are added first (in 16 bits: at most 25 x 255), then multiplied once.
-    void fastColumn(const PlanarPicture& work, int x, const FilterSnapshot& filter, Image32& outline);
+    void fastColumn(const PlanarPicture& work, int x, const FilterSnapshot& filter);
     // Every product and partial sum checked, in the order dx outer, dy inner.
-    void checkedColumn(const PlanarPicture& work, int x, const FilterSnapshot& filter, Image32& outline);
+    void checkedColumn(const PlanarPicture& work, int x, const FilterSnapshot& filter);
+
+    // Sets the colour bytes of every pixel of outline (the filter's size) from the columns done so
+    // far, white or black; the unused byte is left alone. Columns not done yet come out black.
+    void writeOutline(Image32& outline) const;
 
 private:
     static constexpr int Taps = OutlineSettings::FilterSize * OutlineSettings::FilterSize;
@@ -160,7 +167,7 @@ private:
     };
 
     void groupWeights(const FilterSnapshot& filter, std::ptrdiff_t stride);
-    void writeColumn(int x, Image32& outline) const;
+    void keepColumn(int x);
 
     std::array<std::int32_t, Taps> groupedWeights_{};
     std::ptrdiff_t groupedStride_ = -1;
@@ -173,6 +180,11 @@ private:
     std::vector<std::int64_t> wideSums_;       // checked path: 3 x height
     std::vector<std::uint8_t> overflowed_;     // checked path: 3 x height
     std::vector<std::int32_t> white_;          // 1 for the pixels of the column that come out white
+    int width_;
+    int height_;
+    static constexpr int BlockColumns = 8;
+    std::vector<std::uint64_t> block_; // the white_ of up to 8 columns, a byte each, one word per row
+    std::vector<std::uint8_t> done_;   // the columns' white_ as 0 or 1, row after row
 };
 
 // Whole passes without progress, pump or stop calls.

@@ -76,13 +76,14 @@ RunOutcome ProcessImage(PipelineImages images, const OutlineSettings& settings, 
     MergeSmallPatches(workImage, settings.MinPatch);
 
     // Filter and threshold, with the filter settings as they stand for each column.
-    OutlineFilter filter(source.height());
+    OutlineFilter filter(width, source.height());
     for (int x = 0; x < width; ++x) {
-        filter.column(workImage, x, FilterSnapshot::Of(settings), outlineImage);
+        filter.column(workImage, x, FilterSnapshot::Of(settings));
         if (AfterColumn(hooks, ColumnProgress(x, width, 66))) {
             return RunOutcome::Stopped;
         }
     }
+    filter.writeOutline(outlineImage);
 
     WidenLines(outlineImage, settings.LineWidth);
     if (settings.SealCorners) {

@@ -269,11 +269,14 @@ private slots:
             Image32 fast(PictureWidth, PictureHeight);
             Image32 checked(PictureWidth, PictureHeight);
             checked.fill(1, 2, 3);
-            OutlineFilter pass(PictureHeight);
+            OutlineFilter fastPass(PictureWidth, PictureHeight);
+            OutlineFilter checkedPass(PictureWidth, PictureHeight);
             for (int x = 0; x < PictureWidth; ++x) {
-                pass.fastColumn(work, x, filter, fast);
-                pass.checkedColumn(work, x, filter, checked);
+                fastPass.fastColumn(work, x, filter);
+                checkedPass.checkedColumn(work, x, filter);
             }
+            fastPass.writeOutline(fast);
+            checkedPass.writeOutline(checked);
             QVERIFY(fast == checked);
         }
     }
