@@ -6,6 +6,7 @@
 #include "imaging/BitmapFile.h"
 #include "imaging/Pipeline.h"
 #include "imaging/Presets.h"
+#include "imaging/QImageConversion.h"
 #include "imaging/SourceLoading.h"
 #include "imaging/WorkingImages.h"
 #include "tools/BitmapWriting.h"
@@ -63,9 +64,9 @@ struct ToolRun {
     QString standardOutput;
 };
 
-ToolRun RunTool(const QStringList& arguments) {
+ToolRun RunProgram(const QString& program, const QStringList& arguments) {
     QProcess process;
-    process.start(QStringLiteral(EDGEWISE_PAIR_PATH), arguments);
+    process.start(program, arguments);
     if (!process.waitForFinished(30000)) {
         process.kill();
         process.waitForFinished();
@@ -73,6 +74,10 @@ ToolRun RunTool(const QStringList& arguments) {
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardError()),
             QString::fromUtf8(process.readAllStandardOutput())};
+}
+
+ToolRun RunTool(const QStringList& arguments) {
+    return RunProgram(QStringLiteral(EDGEWISE_PAIR_PATH), arguments);
 }
 
 QString Q(const fs::path& path) {
@@ -404,6 +409,39 @@ private slots:
         QVERIFY2(run.standardError.startsWith(fill(message)), qPrintable(run.standardError));
         QCOMPARE(FolderListing(outDir), before);
     }
+
+#ifdef __linux__
+    // A copy of the tool without the modules beside it still makes a bitmap's pair with the filter
+    // pipeline, which needs neither; a picture of another format or a clean-lines page says which
+    // module it could not load and writes nothing.
+    void loadsModulesOnlyWhenNeeded() {
+        const fs::path alone = Root() / "alone";
+        fs::create_directories(alone / "out");
+        const fs::path tool = alone / "edgewise-pair";
+        fs::copy_file(EDGEWISE_PAIR_PATH, tool);
+        const fs::path png = alone / "fixture.png";
+        QVERIFY(ToQImage(ReadBitmapFile(picture_)).save(Q(png), "png"));
+
+        const ToolRun bitmap = RunProgram(Q(tool), {Q(picture_), Q(alone / "out"), "1"});
+        QCOMPARE(bitmap.exitCode, 0);
+        const fs::path reference = Root() / "alone-reference";
+        fs::create_directories(reference);
+        QCOMPARE(RunTool({Q(picture_), Q(reference), "1"}).exitCode, 0);
+        QVERIFY(ReadBytes(alone / "out" / "l_img001.gif") == ReadBytes(reference / "l_img001.gif"));
+
+        const std::set<std::string> before = FolderListing(alone / "out");
+        const std::pair<QStringList, const char*> needing[] = {
+            {{Q(png), Q(alone / "out"), "2"}, "libedgewise-pictures.so"},
+            {{"--outline", "clean", Q(picture_), Q(alone / "out"), "2"}, "libedgewise-flow-lines.so"}};
+        for (const auto& [arguments, module] : needing) {
+            const ToolRun run = RunProgram(Q(tool), arguments);
+            QCOMPARE(run.exitCode, 1);
+            QVERIFY2(run.standardError.startsWith("Cannot load " + Q(alone / module) + ": "),
+                     qPrintable(run.standardError));
+            QCOMPARE(FolderListing(alone / "out"), before);
+        }
+    }
+#endif
 };
 
 QTEST_GUILESS_MAIN(EdgewisePairTest)
