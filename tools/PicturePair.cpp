@@ -8,7 +8,8 @@
 #include "imaging/SourceLoading.h"
 #include "imaging/WorkingImages.h"
 
-#include <system_error>
+#include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -34,18 +35,32 @@ RunOutcome ProcessWithoutHooks(WorkingImages& images, const OutlineSettings& set
                         hooks);
 }
 
-// Puts every file in place; when one fails, the ones placed before it are removed again.
+// Writes every file beside its target first, then puts them in place; when one cannot be put in
+// place, the ones placed before it are removed again. Each folder's entries are flushed once, at
+// the end, as an add to the game does.
 void PlaceFiles(const std::vector<PendingFile>& files) {
-    for (std::size_t at = 0; at < files.size(); ++at) {
+    std::vector<std::unique_ptr<NativeFileSink>> sinks;
+    std::vector<std::unique_ptr<StagedFile>> staged;
+    for (const PendingFile& file : files) {
+        sinks.push_back(std::make_unique<NativeFileSink>());
+        staged.push_back(std::make_unique<StagedFile>(file.Path, file.Bytes, *sinks.back()));
+    }
+    for (std::size_t at = 0; at < staged.size(); ++at) {
         try {
-            ReplaceFileContents(files[at].Path, files[at].Bytes);
+            staged[at]->PutInPlace(StagedFile::Placement::Replace);
         } catch (...) {
             for (std::size_t placed = 0; placed < at; ++placed) {
-                std::error_code ignored;
-                std::filesystem::remove(files[placed].Path, ignored);
+                staged[placed]->RemoveFromPlace();
             }
             throw;
         }
+    }
+    std::set<std::filesystem::path> folders;
+    for (const PendingFile& file : files) {
+        folders.insert(file.Path.has_parent_path() ? file.Path.parent_path() : std::filesystem::path("."));
+    }
+    for (const std::filesystem::path& folder : folders) {
+        SyncFolder(folder);
     }
 }
 
