@@ -1,5 +1,6 @@
 #include "app/MenuKeyStyle.h"
 #include "app/OutForm.h"
+#include "imaging/WorkingMemory.h"
 #include "ui/QtInteraction.h"
 #include "ui/Version.h"
 
@@ -10,6 +11,7 @@
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
+    edgewise::KeepWorkingMemory();
     QApplication application(argc, argv);
     // The application owns its style.
     QApplication::setStyle(new edgewise::MenuKeyStyle(QApplication::style()->name()));

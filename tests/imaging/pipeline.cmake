@@ -10,3 +10,8 @@ edgewise_add_test(tst_pagepasses SOURCES tst_pagepasses.cpp PipelineFixture.h LI
 edgewise_add_test(tst_cleanlines SOURCES tst_cleanlines.cpp PipelineFixture.h ${PROJECT_SOURCE_DIR}/tools/DemoPictures.cpp
     LIBS edgewise_imaging Qt6::Gui
     LABELS imaging)
+# The memory set-up that keeps a run's working images for the next run (glibc's allocator; the
+# sanitizer build brings an allocator of its own).
+if(NOT EDGEWISE_SANITIZE AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    edgewise_add_test(tst_workingmemory SOURCES tst_workingmemory.cpp LIBS edgewise_imaging LABELS imaging)
+endif()
