@@ -7,6 +7,7 @@
 #include "SmallPicture.h"
 #include "clean/CleanLines.h"
 
+#include <optional>
 #include <utility>
 
 namespace edgewise {
@@ -27,6 +28,14 @@ bool AfterColumn(const PipelineHooks& hooks, int progress) {
         hooks.pumpEvents();
     }
     return hooks.shouldStop && hooks.shouldStop();
+}
+
+// Completion: nothing here can throw, so the pair changes as one.
+RunOutcome Complete(PipelineImages& images, Image32 outline, Image32 thumb) {
+    images.resultImage = std::move(outline);
+    images.thumbImage = std::move(thumb);
+    images.resultReady = true;
+    return RunOutcome::Completed;
 }
 
 } // namespace
@@ -54,7 +63,14 @@ RunOutcome ProcessImage(PipelineImages images, const OutlineSettings& settings, 
     Image32 pendingThumb = images.thumbImage;
     SampleSmallPicture(workImage, pendingThumb);
     if (settings.Outline == OutlineCleanLines) {
-        return FinishWithCleanLines(images, outlineImage, std::move(pendingThumb), settings, hooks);
+        // The clean-lines page of the picture as the run started.
+        std::optional<Image32> page =
+            clean::CleanLinesPage(outlineImage, settings, clean::DefaultThreads(),
+                                  [&](int progress) { return AfterColumn(hooks, progress); });
+        if (!page) {
+            return RunOutcome::Stopped;
+        }
+        return Complete(images, std::move(*page), std::move(pendingThumb));
     }
 
     if (!settings.MakeSmoothing) {
@@ -90,11 +106,7 @@ RunOutcome ProcessImage(PipelineImages images, const OutlineSettings& settings, 
         SealCorners(outlineImage);
     }
 
-    // Completion: nothing below can throw, so the pair changes as one.
-    images.resultImage = std::move(outlineImage);
-    images.thumbImage = std::move(pendingThumb);
-    images.resultReady = true;
-    return RunOutcome::Completed;
+    return Complete(images, std::move(outlineImage), std::move(pendingThumb));
 }
 
 } // namespace edgewise

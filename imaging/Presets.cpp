@@ -47,7 +47,7 @@ OutlineSettings PhotoSettings() {
 // area big enough to colour. The filter values stay the Photo preset's, for a switch back.
 OutlineSettings CleanPhotoSettings() {
     OutlineSettings settings = PhotoSettings();
-    settings.Outline = 1;
+    settings.Outline = OutlineCleanLines;
     settings.CloseGaps = 15;
     return settings;
 }

@@ -6,6 +6,9 @@
 namespace edgewise {
 
 // All parameters of loading and of the outline pipeline. The record puts no limits on any field.
+// Main/Outline of the clean-lines outline; 0 is the filter pipeline.
+inline constexpr std::int32_t OutlineCleanLines = 1;
+
 struct OutlineSettings {
     static constexpr int FilterSize = 5;
 
@@ -19,10 +22,10 @@ struct OutlineSettings {
     std::int32_t Offset = 0;
 
     // Later passes; their built-in values leave the outline exactly as the filter alone makes it.
-    std::int32_t MinPatch = 0;  // posterised patches under this many pixels merge away; 0 = off
-    std::int32_t LineWidth = 1; // 1, 2 or 3 pixels of black after the threshold
-    bool SealCorners = false;   // blacken diagonal-only contacts between white areas
-    std::int32_t Outline = 0;   // 0 = the filter pipeline, 1 = clean lines
+    std::int32_t MinPatch = 0;   // posterised patches under this many pixels merge away; 0 = off
+    std::int32_t LineWidth = 1;  // 1, 2 or 3 pixels of black after the threshold
+    bool SealCorners = false;    // blacken diagonal-only contacts between white areas
+    std::int32_t Outline = 0;    // 0 = the filter pipeline, OutlineCleanLines = clean lines
     std::int32_t CloseGaps = 15; // clean lines: longest bridge across a gap, in pixels
 
     // x is the kernel column (1 = leftmost), y the kernel row (1 = top).

@@ -51,7 +51,7 @@ void OutlineChoice::SettingsToControls(const OutlineSettings& settings) {
         closeGaps_->addItem(GapText(settings.CloseGaps), settings.CloseGaps);
     }
     closeGaps_->setCurrentIndex(closeGaps_->findData(settings.CloseGaps));
-    outline_->setCurrentIndex(settings.Outline == 1 ? 1 : 0);
+    outline_->setCurrentIndex(settings.Outline == OutlineCleanLines ? 1 : 0);
     closeGaps_->setEnabled(cleanLines());
 }
 

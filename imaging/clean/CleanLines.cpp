@@ -5,6 +5,7 @@
 #include "FlowLines.h"
 #include "Strokes.h"
 #include "TrappedBall.h"
+#include "imaging/AreaCounting.h"
 #include "imaging/CornerSealing.h"
 #include "imaging/LineWidening.h"
 
@@ -12,9 +13,7 @@
 #include <thread>
 #include <utility>
 
-namespace edgewise {
-
-namespace clean {
+namespace edgewise::clean {
 
 namespace {
 
@@ -37,8 +36,7 @@ InkPage AsPage(const Image32& image) {
     InkPage page(image.width(), image.height());
     for (int y = 0; y < page.height; ++y) {
         for (int x = 0; x < page.width; ++x) {
-            const bool white = image.red(x, y) == 255 && image.green(x, y) == 255 && image.blue(x, y) == 255;
-            page.ink[page.at(x, y)] = white ? 0 : 1;
+            page.ink[page.at(x, y)] = IsWhitePixel(image, x, y) ? 0 : 1;
         }
     }
     return page;
@@ -54,7 +52,7 @@ void Seal(InkPage& page) {
 // areas; sealing it may split an area again, so repeat until no corner is left.
 void TidyAreas(InkPage& page) {
     for (int round = 0; round < MaxTidyRounds; ++round) {
-        MergeSmallAreas(page, SmallestArea);
+        MergeSmallAreas(page, SmallestAreaToColour);
         DropSpecks(page, LargestSpeck);
         if (!HasDiagonalLeak(page)) {
             return;
@@ -117,45 +115,18 @@ std::optional<Image32> CleanLinesPage(const Image32& picture, const OutlineSetti
     if (next()) {
         return std::nullopt;
     }
-    Image32 outline = AsImage(page, picture);
     if (settings.LineWidth > 1) {
-        WidenLines(outline, settings.LineWidth);
-        SealCorners(outline);
-        InkPage wide = AsPage(outline);
-        InkSmallAreas(wide, SmallestArea);
-        outline = AsImage(wide, std::move(outline));
-    } else {
-        InkSmallAreas(page, SmallestArea);
-        outline = AsImage(page, std::move(outline));
+        Image32 wide = AsImage(page, picture);
+        WidenLines(wide, settings.LineWidth);
+        SealCorners(wide);
+        page = AsPage(wide);
     }
+    InkSmallAreas(page, SmallestAreaToColour);
+    Image32 outline = AsImage(page, picture);
     if (next()) {
         return std::nullopt;
     }
     return outline;
 }
 
-} // namespace clean
-
-RunOutcome FinishWithCleanLines(PipelineImages images, const Image32& plainCopy, Image32 pendingThumb,
-                                const OutlineSettings& settings, const PipelineHooks& hooks) {
-    const auto afterStep = [&](int progress) {
-        if (hooks.reportProgress) {
-            hooks.reportProgress(progress);
-        }
-        if (hooks.pumpEvents) {
-            hooks.pumpEvents();
-        }
-        return hooks.shouldStop && hooks.shouldStop();
-    };
-    std::optional<Image32> outline =
-        clean::CleanLinesPage(plainCopy, settings, clean::DefaultThreads(), afterStep);
-    if (!outline) {
-        return RunOutcome::Stopped;
-    }
-    images.resultImage = std::move(*outline);
-    images.thumbImage = std::move(pendingThumb);
-    images.resultReady = true;
-    return RunOutcome::Completed;
-}
-
-} // namespace edgewise
+} // namespace edgewise::clean

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "imaging/Image32.h"
-#include "imaging/Pipeline.h"
 #include "settings/OutlineSettings.h"
 
 #include <cstdint>
@@ -11,16 +10,10 @@
 // "Clean lines": an outline drawn along the picture's shapes rather than its colour levels, for
 // photos. Lines follow the flow of the picture, short strokes are dropped, gaps are bridged and
 // closed, and every area is big enough to colour and sealed against a fill that steps diagonally.
-namespace edgewise {
-
-inline constexpr std::int32_t OutlineCleanLines = 1;
-
-namespace clean {
+namespace edgewise::clean {
 
 inline constexpr int ShortestStroke = 30; // pixels of a one-pixel stroke
 inline constexpr int BallRadius = 2;
-inline constexpr int SmallestArea = 40;
-inline constexpr int LargestSpeck = 9;
 
 // The worker threads the outline uses when not told otherwise.
 int DefaultThreads();
@@ -31,11 +24,4 @@ int DefaultThreads();
 std::optional<Image32> CleanLinesPage(const Image32& picture, const OutlineSettings& settings, int threads,
                                       const std::function<bool(int)>& afterStep);
 
-} // namespace clean
-
-// The rest of a run once the smoothing pass and the small picture are done: the clean-lines page of
-// plainCopy (the picture as the run started), and on completion ResultImage and ThumbImage together.
-RunOutcome FinishWithCleanLines(PipelineImages images, const Image32& plainCopy, Image32 pendingThumb,
-                                const OutlineSettings& settings, const PipelineHooks& hooks);
-
-} // namespace edgewise
+} // namespace edgewise::clean

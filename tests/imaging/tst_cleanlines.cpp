@@ -2,6 +2,7 @@
 // versions, pages that no fill can leak out of, the same bytes for any number of threads, and a run
 // that reports progress and stops like the filter pipeline.
 #include "PipelineFixture.h"
+#include "imaging/AreaCounting.h"
 #include "imaging/clean/Bridging.h"
 #include "imaging/clean/CleanLines.h"
 #include "imaging/clean/Strokes.h"
@@ -261,7 +262,7 @@ void VerifyFillSafe(const Image32& page, const QByteArray& name) {
         QVERIFY2(place->second == four[at], name + ": two areas meet at a corner");
     }
     for (const int size : sizes) {
-        QVERIFY2(size >= clean::SmallestArea, name + ": an area too small to colour");
+        QVERIFY2(size >= SmallestAreaToColour, name + ": an area too small to colour");
     }
 }
 
