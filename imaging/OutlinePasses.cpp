@@ -399,15 +399,14 @@ OutlineFilter::OutlineFilter(int width, int height)
     : zeros_(static_cast<std::size_t>(height) + 2 * ChannelPlane::Border),
       partial_(static_cast<std::size_t>(height)), sums_(static_cast<std::size_t>(height)),
       wideSums_(3 * static_cast<std::size_t>(height)), overflowed_(3 * static_cast<std::size_t>(height)),
-      white_(static_cast<std::size_t>(height)), width_(width), height_(height),
-      block_(static_cast<std::size_t>(height)),
+      white_(static_cast<std::size_t>(height)), width_(width), block_(static_cast<std::size_t>(height)),
       done_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
 
 void OutlineFilter::keepColumn(int x) {
     // Column x is byte x % 8 of each row's word: a contiguous sweep, where a byte per row of the
     // picture would be one scattered store per pixel. A full word goes out as one store per row.
     const int lane = x % BlockColumns;
-    SetFlagLane(block_.data(), white_.data(), height_, lane);
+    SetFlagLane(block_.data(), white_.data(), height(), lane);
     if (lane == BlockColumns - 1 || x == width_ - 1) {
         const auto first = static_cast<std::size_t>(x - lane);
         const auto count = static_cast<std::size_t>(lane) + 1;
@@ -427,7 +426,7 @@ void OutlineFilter::keepColumn(int x) {
 void OutlineFilter::writeOutline(Image32& outline) const {
     const std::span<std::uint8_t> bytes = outline.bytes();
     const std::span<const std::uint8_t> flags(done_);
-    for (int y = 0; y < height_; ++y) {
+    for (int y = 0; y < height(); ++y) {
         const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
         WriteOutlineRow(
             bytes.subspan(outline.offsetOf(0, y), static_cast<std::size_t>(width_) * Image32::BytesPerPixel),

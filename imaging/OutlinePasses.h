@@ -168,6 +168,7 @@ private:
 
     void groupWeights(const FilterSnapshot& filter, std::ptrdiff_t stride);
     void keepColumn(int x);
+    int height() const { return static_cast<int>(white_.size()); }
 
     std::array<std::int32_t, Taps> groupedWeights_{};
     std::ptrdiff_t groupedStride_ = -1;
@@ -181,7 +182,6 @@ private:
     std::vector<std::uint8_t> overflowed_;     // checked path: 3 x height
     std::vector<std::int32_t> white_;          // 1 for the pixels of the column that come out white
     int width_;
-    int height_;
     static constexpr int BlockColumns = 8;
     std::vector<std::uint64_t> block_; // the white_ of up to 8 columns, a byte each, one word per row
     std::vector<std::uint8_t> done_;   // the columns' white_ as 0 or 1, row after row

@@ -12,14 +12,9 @@ namespace {
 
 constexpr std::int32_t Far = std::numeric_limits<std::int32_t>::max(); // no source in the line
 
-// Along each line, the nearest source position; on a tie the earlier one.
-struct LineNearest {
-    std::vector<std::int32_t> position; // -1: no source in the line
-};
-
-LineNearest NearestInLines(const std::vector<std::uint8_t>& source, int lines, int length) {
-    const auto count = source.size();
-    LineNearest nearest{std::vector<std::int32_t>(count, -1)};
+// Along each line, the nearest source position; on a tie the earlier one; -1: no source in the line.
+std::vector<std::int32_t> NearestInLines(const std::vector<std::uint8_t>& source, int lines, int length) {
+    std::vector<std::int32_t> nearest(source.size(), -1);
     std::vector<std::int32_t> after(static_cast<std::size_t>(length));
     for (int line = 0; line < lines; ++line) {
         const std::size_t base = static_cast<std::size_t>(line) * static_cast<std::size_t>(length);
@@ -40,7 +35,7 @@ LineNearest NearestInLines(const std::vector<std::uint8_t>& source, int lines, i
             if (below >= 0 && (last < 0 || below - at < at - last)) {
                 pick = below;
             }
-            nearest.position[base + static_cast<std::size_t>(at)] = pick;
+            nearest[base + static_cast<std::size_t>(at)] = pick;
         }
     }
     return nearest;
@@ -130,7 +125,7 @@ std::vector<std::uint32_t> MergeSmallPatchKeys(std::vector<std::uint32_t> keys, 
         return keys;
     }
 
-    const LineNearest inLine = NearestInLines(big, lines, length);
+    const std::vector<std::int32_t> inLine = NearestInLines(big, lines, length);
     Envelope envelope(lines);
     std::vector<std::int32_t> squared(static_cast<std::size_t>(lines));
     std::vector<std::int32_t> nearestLine(static_cast<std::size_t>(lines));
@@ -148,7 +143,7 @@ std::vector<std::uint32_t> MergeSmallPatchKeys(std::vector<std::uint32_t> keys, 
         }
         for (int l = 0; l < lines; ++l) {
             const std::int32_t source =
-                inLine.position[static_cast<std::size_t>(l) * stride + static_cast<std::size_t>(position)];
+                inLine[static_cast<std::size_t>(l) * stride + static_cast<std::size_t>(position)];
             const std::int32_t d = source - position; // at most a picture's height
             squared[static_cast<std::size_t>(l)] = source < 0 ? Far : d * d;
         }
@@ -159,9 +154,8 @@ std::vector<std::uint32_t> MergeSmallPatchKeys(std::vector<std::uint32_t> keys, 
                 continue;
             }
             const auto q = static_cast<std::size_t>(nearestLine[static_cast<std::size_t>(l)]);
-            const auto from =
-                q * stride +
-                static_cast<std::size_t>(inLine.position[q * stride + static_cast<std::size_t>(position)]);
+            const auto from = q * stride + static_cast<std::size_t>(
+                                               inLine[q * stride + static_cast<std::size_t>(position)]);
             keys[at] = keys[from]; // a big pixel's key, which never changes
         }
     }

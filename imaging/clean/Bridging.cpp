@@ -24,7 +24,11 @@ int InkNeighbours(const InkPage& page, int x, int y) {
     return count;
 }
 
-} // namespace
+// Which ink may be a target for the end (x, y), and the direction it runs in.
+struct StrokeEnd {
+    int x, y;
+    double dx, dy; // not normalised; (0, 0) when the stroke has no direction
+};
 
 std::vector<StrokeEnd> StrokeEnds(const InkPage& page, const std::vector<std::int32_t>& strokeLabel) {
     std::vector<StrokeEnd> ends;
@@ -51,6 +55,7 @@ std::vector<StrokeEnd> StrokeEnds(const InkPage& page, const std::vector<std::in
     return ends;
 }
 
+// True when target (tx, ty) lies in the cone ahead of end and is no part of its own stroke near it.
 bool IsBridgeTarget(const StrokeEnd& end, int tx, int ty, int maxLength, bool sameStroke) {
     const int vx = tx - end.x;
     const int vy = ty - end.y;
@@ -71,6 +76,8 @@ bool IsBridgeTarget(const StrokeEnd& end, int tx, int ty, int maxLength, bool sa
         std::sqrt(static_cast<double>(vx * vx + vy * vy) * (end.dx * end.dx + end.dy * end.dy));
     return along >= ConeCosine * lengths;
 }
+
+} // namespace
 
 std::vector<Bridge> FindBridges(const InkPage& page, int maxLength) {
     std::vector<Bridge> bridges;

@@ -28,14 +28,4 @@ void DrawBridges(InkPage& page, const std::vector<Bridge>& bridges);
 // Both.
 void BridgeStrokeEnds(InkPage& page, int maxLength);
 
-// Which ink may be a target for the end (x, y), and the direction it runs in; used by the plain
-// version in the tests as well.
-struct StrokeEnd {
-    int x, y;
-    double dx, dy; // not normalised; (0, 0) when the stroke has no direction
-};
-std::vector<StrokeEnd> StrokeEnds(const InkPage& page, const std::vector<std::int32_t>& strokeLabel);
-// True when target (tx, ty) lies in the cone ahead of end and is no part of its own stroke near it.
-bool IsBridgeTarget(const StrokeEnd& end, int tx, int ty, int maxLength, bool sameStroke);
-
 } // namespace edgewise::clean

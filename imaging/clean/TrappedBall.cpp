@@ -9,8 +9,8 @@ namespace {
 
 constexpr std::array<std::array<int, 2>, 4> Steps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
 
-} // namespace
-
+// Paper pixels where a disc of radius (x^2 + y^2 <= radius^2) fits wholly on paper; outside the
+// page counts as paper.
 std::vector<std::uint8_t> BallCentres(const InkPage& page, int radius) {
     // Distance in x to the nearest ink on each row, left and right, then a disc is free when every
     // row it spans has no ink within its half-width.
@@ -56,6 +56,8 @@ std::vector<std::uint8_t> BallCentres(const InkPage& page, int radius) {
     }
     return centres;
 }
+
+} // namespace
 
 std::vector<std::int32_t> BallRegions(const InkPage& page, int radius) {
     const std::vector<std::uint8_t> centres = BallCentres(page, radius);

@@ -9,10 +9,6 @@
 // pass, the two sides become areas of their own with a line between them.
 namespace edgewise::clean {
 
-// Paper pixels where a disc of radius (x^2 + y^2 <= radius^2) fits wholly on paper; outside the
-// page counts as paper.
-std::vector<std::uint8_t> BallCentres(const InkPage& page, int radius);
-
 // Region of each paper pixel: the ball centres' 4-connected pieces, numbered by their first pixel,
 // grown over the paper one 4-step at a time, a pixel reached by several at once taking the lowest
 // number. Paper no ball reaches, and ink, is -1.

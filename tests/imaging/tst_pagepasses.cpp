@@ -86,6 +86,15 @@ Keys PlainMerge(const Keys& keys, int lines, int length, int minPatch) {
     return merged;
 }
 
+// The rows of a table column as the patterns take them.
+std::vector<std::string> Lines(const QStringList& rows) {
+    std::vector<std::string> lines;
+    for (const QString& row : rows) {
+        lines.push_back(row.toStdString());
+    }
+    return lines;
+}
+
 Image32 PatternImage(const std::vector<std::string>& rows) {
     Image32 image(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
     for (int y = 0; y < image.height(); ++y) {
@@ -168,10 +177,7 @@ private slots:
     void mergeMatchesThePlainVersion() {
         QFETCH(QStringList, rows);
         QFETCH(int, minPatch);
-        std::vector<std::string> lines;
-        for (const QString& row : rows) {
-            lines.push_back(row.toStdString());
-        }
+        const std::vector<std::string> lines = Lines(rows);
         const Keys keys = KeysOf(lines);
         const int count = static_cast<int>(lines.size());
         const int length = static_cast<int>(lines[0].size());
@@ -264,11 +270,7 @@ private slots:
         QFETCH(QStringList, expected);
         Image32 image = PatternImage({".......", ".......", "...#...", "..#.#..", ".......", "......#"});
         WidenLines(image, lineWidth);
-        std::vector<std::string> rows;
-        for (const QString& row : expected) {
-            rows.push_back(row.toStdString());
-        }
-        QCOMPARE(PatternOf(image), rows);
+        QCOMPARE(PatternOf(image), Lines(expected));
     }
 
     void sealClosesEveryCornerAndJoinsNothing_data() {
@@ -291,10 +293,7 @@ private slots:
     void sealClosesEveryCornerAndJoinsNothing() {
         QFETCH(QStringList, pattern);
         QFETCH(QStringList, expected);
-        std::vector<std::string> rows;
-        for (const QString& row : pattern) {
-            rows.push_back(row.toStdString());
-        }
+        const std::vector<std::string> rows = Lines(pattern);
         const Image32 before = PatternImage(rows);
         Image32 after = before;
         SealCorners(after);
@@ -314,11 +313,7 @@ private slots:
             }
         }
         if (!expected.isEmpty()) {
-            std::vector<std::string> want;
-            for (const QString& row : expected) {
-                want.push_back(row.toStdString());
-            }
-            QCOMPARE(PatternOf(after), want);
+            QCOMPARE(PatternOf(after), Lines(expected));
         }
     }
 
