@@ -46,7 +46,6 @@ AreaScaler::Taps AreaScaler::TapsFor(const ScaledAxis& axis) {
         }
     }
     taps.begin.push_back(taps.source.size());
-    taps.total = TotalWeight(axis);
     return taps;
 }
 
@@ -59,7 +58,7 @@ AreaScaler::AreaScaler(ScaledAxis horizontal, ScaledAxis vertical)
     }
     columns_ = TapsFor(horizontal_);
     const Taps rows = TapsFor(vertical_);
-    total_ = columns_.total * rows.total;
+    total_ = TotalWeight(horizontal_) * TotalWeight(vertical_);
 
     // The kept rows' taps turned around: for each source row, the kept rows it feeds.
     const auto sourceRows = static_cast<std::size_t>(vertical_.source);

@@ -51,7 +51,6 @@ private:
         std::vector<std::size_t> begin; // count + 1 entries into source and weight
         std::vector<int> source;
         std::vector<std::uint64_t> weight;
-        std::uint64_t total = 0; // sum of the weights of any kept pixel
     };
     static Taps TapsFor(const ScaledAxis& axis);
 

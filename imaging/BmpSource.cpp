@@ -93,9 +93,10 @@ bool AcceptedDepth(int bitsPerPixel) {
 // The header fields, checked in the order a reader meets them. prefix holds the first PrefixSize
 // bytes of the file, zeros past its end; fileSize says how many of them are real.
 BitmapFormat ParseHeaders(std::span<const std::uint8_t> prefix, std::int64_t fileSize) {
-    RefuseIf(fileSize < 2 || bmp::ReadFileHeader(prefix).type != bmp::Signature, Refusal::Invalid);
+    const bmp::FileHeader file = bmp::ReadFileHeader(prefix);
+    RefuseIf(fileSize < 2 || file.type != bmp::Signature, Refusal::Invalid);
     RefuseIf(fileSize < FileHeaderSize + 4, Refusal::Short); // no room for the header's size
-    const std::int64_t offBits = bmp::ReadFileHeader(prefix).pixelOffset;
+    const std::int64_t offBits = file.pixelOffset;
     const auto headerBytes = prefix.subspan(FileHeaderSize);
     const std::int64_t headerSize = bmp::ReadU32(headerBytes, 0);
     RefuseIf(headerSize != CoreHeaderSize && headerSize < InfoHeaderSize, Refusal::Invalid); // unknown header
@@ -496,13 +497,16 @@ private:
         RunLengthRows out(format_, palette_, rows, take);
         std::array<std::uint8_t, 2> pair{};
         std::array<std::uint8_t, 256> run{};
+        // Pixel i of a run whose bytes hold byte: two pixels a byte at 4 bits, high half first.
+        const auto index = [fourBits](std::uint8_t byte, int i) {
+            return fourBits ? static_cast<std::uint8_t>(i % 2 == 0 ? byte >> 4 : byte & 0x0F) : byte;
+        };
         while (!out.done() && data.take(pair)) {
             const std::uint8_t count = pair[0];
             const std::uint8_t value = pair[1];
             if (count > 0) {
                 for (int i = 0; i < count; ++i) {
-                    out.put(fourBits ? static_cast<std::uint8_t>(i % 2 == 0 ? value >> 4 : value & 0x0F)
-                                     : value);
+                    out.put(index(value, i));
                 }
             } else if (value == 0) {
                 out.endOfLine();
@@ -521,8 +525,7 @@ private:
                 }
                 for (int i = 0; i < value; ++i) {
                     const std::uint8_t byte = bytes[static_cast<std::size_t>(fourBits ? i / 2 : i)];
-                    out.put(fourBits ? static_cast<std::uint8_t>(i % 2 == 0 ? byte >> 4 : byte & 0x0F)
-                                     : byte);
+                    out.put(index(byte, i));
                 }
                 // The padding byte may be missing at the very end; the next pair then ends the walk.
                 std::array<std::uint8_t, 1> padding{};

@@ -15,9 +15,7 @@ void CutPlacement(PictureSource& picture, Image32& page) {
     std::iota(rows.begin(), rows.end(), 0);
     picture.readRows(rows, [&](int y, int x, std::span<const std::uint32_t> pixels) {
         for (int i = 0; i < static_cast<int>(pixels.size()) && x + i < columns; ++i) {
-            const std::uint32_t pixel = pixels[static_cast<std::size_t>(i)];
-            page.setPixel(x + i, y, static_cast<std::uint8_t>(pixel >> 16),
-                          static_cast<std::uint8_t>(pixel >> 8), static_cast<std::uint8_t>(pixel));
+            page.setRgb(x + i, y, pixels[static_cast<std::size_t>(i)]);
         }
     });
 }

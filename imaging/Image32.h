@@ -35,6 +35,11 @@ public:
     std::uint8_t red(int x, int y) const { return pixels_[offsetOf(x, y) + 2]; }
     // Sets the three colour bytes; the unused byte is left alone.
     void setPixel(int x, int y, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+    // The same from 0x00RRGGBB, as pictures are read (the top byte is ignored).
+    void setRgb(int x, int y, std::uint32_t rgb) {
+        setPixel(x, y, static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                 static_cast<std::uint8_t>(rgb));
+    }
     void fill(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
 
     // Copies the whole picture with its top-left corner at (0, 0), one to one; what falls outside

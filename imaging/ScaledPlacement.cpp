@@ -40,11 +40,13 @@ KeptSpan KeptOf(std::int64_t source, std::int64_t scaled, std::int64_t offset, i
             static_cast<int>(first - offset)};
 }
 
-} // namespace
-
+// Side length of the picture's other side when one side of `from` pixels becomes `to` pixels,
+// rounded to nearest, at least 1.
 std::int64_t ProportionalSide(std::int64_t other, std::int64_t from, std::int64_t to) {
     return std::max<std::int64_t>(1, (2 * other * to + from) / (2 * from));
 }
+
+} // namespace
 
 void PlaceScaled(PictureSource& picture, Image32& page, std::int64_t scaledWidth, std::int64_t scaledHeight,
                  std::int64_t left, std::int64_t top) {
@@ -64,11 +66,26 @@ void PlaceScaled(PictureSource& picture, Image32& page, std::int64_t scaledWidth
     page.fill(255, 255, 255);
     for (int y = 0; y < scaler.height(); ++y) {
         for (int x = 0; x < scaler.width(); ++x) {
-            const std::uint32_t pixel = scaler.pixel(x, y);
-            page.setPixel(across.pageFirst + x, down.pageFirst + y, static_cast<std::uint8_t>(pixel >> 16),
-                          static_cast<std::uint8_t>(pixel >> 8), static_cast<std::uint8_t>(pixel));
+            page.setRgb(across.pageFirst + x, down.pageFirst + y, scaler.pixel(x, y));
         }
     }
+}
+
+void PlaceProportional(PictureSource& picture, Image32& page, bool cover) {
+    const std::int64_t width = picture.width();
+    const std::int64_t height = picture.height();
+    const std::int64_t pageWidth = page.width();
+    const std::int64_t pageHeight = page.height();
+    if (width <= 0 || height <= 0 || pageWidth <= 0 || pageHeight <= 0) {
+        return;
+    }
+    // A picture wider than the page meets its sides when it fits, its top and bottom when it covers.
+    const bool wider = width * pageHeight >= height * pageWidth;
+    const bool pageWide = wider != cover;
+    const std::int64_t scaledWidth = pageWide ? pageWidth : ProportionalSide(width, height, pageHeight);
+    const std::int64_t scaledHeight = pageWide ? ProportionalSide(height, width, pageWidth) : pageHeight;
+    PlaceScaled(picture, page, scaledWidth, scaledHeight, (scaledWidth - pageWidth) / 2,
+                (scaledHeight - pageHeight) / 2);
 }
 
 } // namespace edgewise

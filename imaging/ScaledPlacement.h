@@ -14,8 +14,9 @@ namespace edgewise {
 void PlaceScaled(PictureSource& picture, Image32& page, std::int64_t scaledWidth, std::int64_t scaledHeight,
                  std::int64_t left, std::int64_t top);
 
-// Side length of the picture's other side when one side of `from` pixels becomes `to` pixels,
-// rounded to nearest, at least 1.
-std::int64_t ProportionalSide(std::int64_t other, std::int64_t from, std::int64_t to);
+// The whole picture scaled with its proportions kept and centred on the page: as large as fits
+// (cover false, Fit), or as small as covers the page (cover true, Fill), what overflows cut equally
+// from both sides (one pixel more from the right or the bottom when the overflow is odd).
+void PlaceProportional(PictureSource& picture, Image32& page, bool cover);
 
 } // namespace edgewise

@@ -42,9 +42,7 @@ void StretchPlacement(PictureSource& picture, Image32& page) {
             for (int d = 0; d < page.width(); ++d) {
                 const int column = columnOf[static_cast<std::size_t>(d)];
                 if (column >= x && column < end) {
-                    const std::uint32_t pixel = pixels[static_cast<std::size_t>(column - x)];
-                    page.setPixel(d, e, static_cast<std::uint8_t>(pixel >> 16),
-                                  static_cast<std::uint8_t>(pixel >> 8), static_cast<std::uint8_t>(pixel));
+                    page.setRgb(d, e, pixels[static_cast<std::size_t>(column - x)]);
                 }
             }
         }

@@ -3,6 +3,7 @@
 // Small Windows bitmap files made in memory, for tests of the loader.
 
 #include "imaging/BmpLayout.h"
+#include "imaging/Image32.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -23,6 +24,10 @@ struct Rgb {
     std::uint8_t blue = 0;
     friend bool operator==(const Rgb&, const Rgb&) = default;
 };
+
+inline Rgb colourAt(const Image32& image, int x, int y) {
+    return {image.red(x, y), image.green(x, y), image.blue(x, y)};
+}
 
 inline void putU16(Bytes& out, std::uint32_t value) {
     out.push_back(static_cast<std::uint8_t>(value));

@@ -92,7 +92,7 @@ Bytes fixedNoise(std::size_t count, std::uint32_t seed) {
 }
 
 Bytes rowsOfNoise(int width, int height, int bitsPerPixel, std::uint32_t seed) {
-    return fixedNoise(static_cast<std::size_t>((width * bitsPerPixel + 31) / 32 * 4 * height), seed);
+    return fixedNoise(static_cast<std::size_t>(bmp::RowStride(width, bitsPerPixel) * height), seed);
 }
 
 } // namespace

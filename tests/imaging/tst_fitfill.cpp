@@ -19,10 +19,6 @@ constexpr Rgb Inside{200, 180, 90};
 constexpr Rgb Black{0, 0, 0};
 constexpr Rgb White{255, 255, 255};
 
-Rgb colourAt(const Image32& image, int x, int y) {
-    return {image.red(x, y), image.green(x, y), image.blue(x, y)};
-}
-
 bool isDark(Rgb c) {
     return c.red < 120 && c.green < 120;
 }

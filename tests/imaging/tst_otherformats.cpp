@@ -77,10 +77,6 @@ std::uint32_t crc32(const QByteArray& bytes) {
     return ~crc;
 }
 
-Rgb colourAt(const Image32& image, int x, int y) {
-    return {image.red(x, y), image.green(x, y), image.blue(x, y)};
-}
-
 bool near(Rgb a, Rgb b, int tolerance) {
     return std::abs(a.red - b.red) <= tolerance && std::abs(a.green - b.green) <= tolerance &&
            std::abs(a.blue - b.blue) <= tolerance;

@@ -17,10 +17,6 @@ Rgb patternColour(int tag, int x, int y) {
             static_cast<std::uint8_t>(tag * 32 + (x / 256) * 4 + y / 256)};
 }
 
-Rgb colourAt(const Image32& image, int x, int y) {
-    return {image.red(x, y), image.green(x, y), image.blue(x, y)};
-}
-
 QString describe(Rgb c) {
     return QString("%1,%2,%3").arg(c.red).arg(c.green).arg(c.blue);
 }
