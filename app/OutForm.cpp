@@ -443,8 +443,8 @@ void TOutForm::RunPipeline() {
 void TOutForm::ShowPageWarning() {
     if (const std::optional<QString> warning = PageWarning(state_.Images.ResultImage)) {
         statusBar()->showMessage(*warning);
-    } else if (auto* bar = findChild<QStatusBar*>()) {
-        bar->clearMessage(); // made by the first warning; a good page clears it
+    } else {
+        statusBar()->clearMessage(); // a good page clears an earlier page's warning
     }
 }
 
@@ -588,8 +588,7 @@ QString TOutForm::statusText() const {
 // Writes the colouring page with every pair of the game folder as it is now, then shows it.
 void TOutForm::PlayinBrowser1Click() {
     RunGuarded(interaction_, [this] {
-        const QString page =
-            QString::fromStdU16String(WritePlayerPage(ToPath(state_.ProgramDir)).u16string());
+        const QString page = FromPath(WritePlayerPage(ToPath(state_.ProgramDir)));
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {
             throw std::runtime_error(
                 tr("The colouring page was written, but no browser could be started to show it: %1")

@@ -9,6 +9,8 @@ inline constexpr int PictureWidth = 355;
 inline constexpr int PictureHeight = 265;
 inline constexpr int ThumbWidth = 72;
 inline constexpr int ThumbHeight = 51;
+// The largest tidy-areas value that means anything: no patch is larger than the page.
+inline constexpr int LargestMinPatch = PictureWidth * PictureHeight;
 
 // The three images the program keeps for its whole run; all white at creation.
 struct WorkingImages {

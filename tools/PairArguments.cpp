@@ -10,15 +10,12 @@ namespace edgewise {
 
 namespace {
 
-// A patch can be no larger than the page.
-constexpr std::int32_t PictureLimit = PictureWidth * PictureHeight;
-
 std::string Quoted(std::string_view text) {
     return "'" + std::string(text) + "'";
 }
 
 std::int32_t RequireInt32(std::string_view what, std::string_view text) {
-    const std::optional<std::int32_t> value = ParseInt32(text);
+    const std::optional<std::int32_t> value = ParseInteger(text);
     if (!value) {
         throw UsageError(std::string(what) + ": " + Quoted(text) + " is not a whole number in 32 bits");
     }
@@ -96,10 +93,6 @@ void ParseFilter(std::string_view text, OutlineSettings& settings) {
 
 } // namespace
 
-std::optional<std::int32_t> ParseInt32(std::string_view text) {
-    return ParseInteger(text);
-}
-
 PairRequest ParsePairArguments(std::span<const std::string_view> arguments) {
     PairRequest request;
     InitDefaultSettings(request.Settings);
@@ -141,7 +134,7 @@ PairRequest ParsePairArguments(std::span<const std::string_view> arguments) {
         } else if (argument == "--offset") {
             settings.Offset = RequireInt32(argument, value);
         } else if (argument == "--min-patch") {
-            settings.MinPatch = RequireInRange(argument, value, 0, PictureLimit);
+            settings.MinPatch = RequireInRange(argument, value, 0, LargestMinPatch);
         } else if (argument == "--line-width") {
             settings.LineWidth = RequireInRange(argument, value, 1, 3);
         } else if (argument == "--seal-corners") {

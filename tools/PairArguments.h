@@ -32,19 +32,15 @@ public:
 };
 
 // What one run of edgewise-pair is asked to do.
-// --preset fills every setting first, wherever it stands; the other options then change single values.
 struct PairRequest {
     OutlineSettings Settings;      // the built-in values or the preset, then the options given
-    std::filesystem::path Picture; // the .bmp to load
+    std::filesystem::path Picture; // the picture to load, in any format it opens
     std::filesystem::path OutDir;  // where l_imgNNN.gif and s_imgNNN.gif go
     std::int32_t Number = 0;       // the pair's number, 0 or more
     std::optional<std::filesystem::path> SourceOut; // the loaded source picture, as a 24-bit BMP
     std::optional<std::filesystem::path> AddTo;     // --add: the game folder to add the pair to
     bool HelpOnly = false;                          // --help: print the usage and do nothing else
 };
-
-// A whole number as the stored settings read it (ParseInteger): an optional sign and decimal digits.
-std::optional<std::int32_t> ParseInt32(std::string_view text);
 
 // Parses the arguments after the program name. Throws UsageError.
 PairRequest ParsePairArguments(std::span<const std::string_view> arguments);

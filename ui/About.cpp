@@ -25,7 +25,7 @@ TAboutForm::TAboutForm(Interaction& interaction, QWidget* parent)
     button1_ = new QPushButton(tr("Ok"), this);
     button1_->setObjectName(QStringLiteral("Button1"));
     connect(button1_, &QPushButton::clicked, this, &TAboutForm::Button1Click);
-    SetDefaultButton(*button1_);
+    button1_->setDefault(true);
     FormCreate();
 }
 
@@ -43,7 +43,7 @@ void TAboutForm::FormCreate() {
 }
 
 void TAboutForm::Button1Click() {
-    Leave(QDialog::Accepted);
+    done(QDialog::Accepted);
 }
 
 } // namespace edgewise

@@ -21,7 +21,7 @@ TAgreeForm::TAgreeForm(bool& agreed, const QString& programDir, Interaction& int
     button2_->setObjectName(QStringLiteral("Button2"));
     connect(button1_, &QPushButton::clicked, this, &TAgreeForm::Button1Click);
     connect(button2_, &QPushButton::clicked, this, &TAgreeForm::Button2Click);
-    SetDefaultButton(*button1_);
+    button1_->setDefault(true);
     FormCreate();
 }
 
@@ -49,11 +49,11 @@ void TAgreeForm::FormCreate() {
 
 void TAgreeForm::Button1Click() {
     agreed_ = true;
-    Leave(QDialog::Accepted);
+    done(QDialog::Accepted);
 }
 
 void TAgreeForm::Button2Click() {
-    Leave(QDialog::Rejected);
+    done(QDialog::Rejected);
 }
 
 } // namespace edgewise

@@ -3,7 +3,6 @@
 #include "DialogLayouts.h"
 
 #include <QApplication>
-#include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
@@ -13,10 +12,6 @@ FixedDialog::FixedDialog(QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setModal(true);
-}
-
-void FixedDialog::Leave(int result) {
-    done(result);
 }
 
 void FixedDialog::reject() {
@@ -41,10 +36,6 @@ QMargins FixedDialog::ExpectedFrame() const {
         return owner->windowHandle()->frameMargins();
     }
     return {};
-}
-
-void FixedDialog::SetDefaultButton(QPushButton& button) {
-    button.setDefault(true);
 }
 
 QFont BoldDialogFont(int pixelSize) {

@@ -3,8 +3,6 @@
 #include <QDialog>
 #include <QFont>
 
-class QPushButton;
-
 namespace edgewise {
 
 // A modal dialog with a fixed border, a title and a close button. Escape and the
@@ -13,9 +11,6 @@ class FixedDialog : public QDialog {
     Q_OBJECT
 public:
     explicit FixedDialog(QWidget* parent = nullptr);
-
-    // Leaves the dialog with the given result.
-    void Leave(int result);
 
     // Escape, the close button and a close request from outside land here.
     void reject() override;
@@ -28,8 +23,6 @@ protected:
     // layout works with.
     QSize PlaceCentred(QSize outer);
     QMargins ExpectedFrame() const;
-    // The button Enter presses while no other button has the focus.
-    static void SetDefaultButton(QPushButton& button);
 };
 
 // Bold in the system's default family, of the given pixel height.

@@ -27,7 +27,7 @@ THelpForm::THelpForm(HelpTopic topic, const QString& programDir, Interaction& in
     button2_->setObjectName(QStringLiteral("Button2"));
     connect(button1_, &QPushButton::clicked, this, &THelpForm::Button1Click);
     connect(button2_, &QPushButton::clicked, this, &THelpForm::Button2Click);
-    SetDefaultButton(*button1_);
+    button1_->setDefault(true);
     FormCreate();
 }
 
@@ -56,7 +56,7 @@ bool THelpForm::LoadHelpText() {
 }
 
 void THelpForm::Button1Click() {
-    Leave(QDialog::Accepted);
+    done(QDialog::Accepted);
 }
 
 void THelpForm::Button2Click() {

@@ -53,11 +53,7 @@ TOptionsForm::TOptionsForm(OutlineSettings& outlineSettings, const OutlineSettin
     }
     FormCreate();
     ConnectPreview();
-    pageOptions_->preview()->redraw([this] {
-        OutlineSettings edited = outlineSettings_;
-        ControlsToSettings(edited);
-        return edited;
-    }());
+    pageOptions_->preview()->redraw(EditedSettings());
 }
 
 void TOptionsForm::CreateControls() {
@@ -95,7 +91,7 @@ void TOptionsForm::CreateControls() {
     connect(buttons_[1], &QPushButton::clicked, this, &TOptionsForm::Button2Click);
     connect(buttons_[2], &QPushButton::clicked, this, &TOptionsForm::Button3Click);
     connect(buttons_[3], &QPushButton::clicked, this, &TOptionsForm::Button4Click);
-    SetDefaultButton(*buttons_[0]);
+    buttons_[0]->setDefault(true);
     buttons_[3]->setShortcut(QKeySequence::HelpContents);
     SetToolTips();
 }
@@ -195,11 +191,7 @@ void TOptionsForm::ShowWhatApplies() {
                              static_cast<QWidget*>(checkBox1_)}) {
         control->setEnabled(filter);
     }
-    for (const QString& name : {QStringLiteral("MinPatch"), QStringLiteral("SealCorners")}) {
-        if (auto* control = pageOptions_->findChild<QWidget*>(name)) {
-            control->setEnabled(filter);
-        }
-    }
+    pageOptions_->SetFilterPassesEnabled(filter);
 }
 
 void TOptionsForm::ConnectPreview() {
@@ -222,22 +214,26 @@ void TOptionsForm::ConnectPreview() {
             [this](const OutlineSettings& preset) { SettingsToControls(preset); });
 }
 
-void TOptionsForm::SchedulePreview() {
+OutlineSettings TOptionsForm::EditedSettings() const {
     OutlineSettings edited = outlineSettings_;
     ControlsToSettings(edited);
-    pageOptions_->preview()->schedule(edited);
+    return edited;
+}
+
+void TOptionsForm::SchedulePreview() {
+    pageOptions_->preview()->schedule(EditedSettings());
 }
 
 void TOptionsForm::Button1Click() {
     ControlsToSettings(outlineSettings_);
     // A failed save is shown and the dialog stays open, with the new values already in memory.
     if (RunGuarded(interaction_, [this] { SaveSettings(outlineSettings_); })) {
-        Leave(QDialog::Accepted);
+        done(QDialog::Accepted);
     }
 }
 
 void TOptionsForm::Button2Click() {
-    Leave(QDialog::Rejected);
+    done(QDialog::Rejected);
 }
 
 void TOptionsForm::Button3Click() {

@@ -50,6 +50,8 @@ private:
     void FormCreate();
     void SettingsToControls(const OutlineSettings& settings);
     void ControlsToSettings(OutlineSettings& settings) const;
+    // The settings as the controls show them now, over the ones the dialog opened with.
+    OutlineSettings EditedSettings() const;
     SpinEdit* spinEdit(int n) const { return spinEdits_[n - 1]; }
     // The preview follows every control: each change asks for a redraw with the values as edited.
     void ConnectPreview();

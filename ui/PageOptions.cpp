@@ -2,6 +2,7 @@
 
 #include "PagePreview.h"
 #include "imaging/Presets.h"
+#include "imaging/WorkingImages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,12 +13,6 @@
 
 namespace edgewise {
 
-namespace {
-
-constexpr int LargestPatch = PagePreview::PageWidth * PagePreview::PageHeight;
-
-} // namespace
-
 PageOptions::PageOptions(const Image32* picture, QWidget* parent) : QWidget(parent) {
     preset_ = new QComboBox(this);
     preset_->setObjectName(QStringLiteral("PresetChoice"));
@@ -25,7 +20,7 @@ PageOptions::PageOptions(const Image32* picture, QWidget* parent) : QWidget(pare
     preview_ = new PagePreview(picture, this);
     minPatch_ = new QSpinBox(this);
     minPatch_->setObjectName(QStringLiteral("MinPatch"));
-    minPatch_->setRange(0, LargestPatch);
+    minPatch_->setRange(0, LargestMinPatch);
     minPatch_->setSpecialValueText(tr("off"));
     minPatch_->setSuffix(tr(" px"));
     lineWidth_ = new QComboBox(this);
@@ -69,7 +64,7 @@ PageOptions::PageOptions(const Image32* picture, QWidget* parent) : QWidget(pare
 }
 
 void PageOptions::SettingsToControls(const OutlineSettings& settings) {
-    minPatch_->setValue(std::clamp(settings.MinPatch, 0, LargestPatch));
+    minPatch_->setValue(std::clamp(settings.MinPatch, 0, LargestMinPatch));
     lineWidth_->setCurrentIndex(std::clamp(settings.LineWidth, 1, 3) - 1);
     sealCorners_->setChecked(settings.SealCorners);
 }
@@ -78,6 +73,11 @@ void PageOptions::ControlsToSettings(OutlineSettings& settings) const {
     settings.MinPatch = minPatch_->value();
     settings.LineWidth = lineWidth_->currentIndex() + 1;
     settings.SealCorners = sealCorners_->isChecked();
+}
+
+void PageOptions::SetFilterPassesEnabled(bool enabled) {
+    minPatch_->setEnabled(enabled);
+    sealCorners_->setEnabled(enabled);
 }
 
 } // namespace edgewise

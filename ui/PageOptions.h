@@ -26,6 +26,8 @@ public:
     // Sets only the fields this column edits.
     void ControlsToSettings(OutlineSettings& settings) const;
     PagePreview* preview() const { return preview_; }
+    // Tidy areas and the corner seal belong to the filter pipeline; clean lines always do both.
+    void SetFilterPassesEnabled(bool enabled);
 
 signals:
     // A preset was picked: every control is to show these values.

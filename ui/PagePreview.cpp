@@ -2,6 +2,7 @@
 
 #include "imaging/Pipeline.h"
 #include "imaging/QImageConversion.h"
+#include "imaging/WorkingImages.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -18,7 +19,7 @@ PagePreview::PagePreview(const Image32* picture, QWidget* parent)
     : QWidget(parent), picture_(picture ? *picture : SamplePicture()) {
     view_ = new QLabel(this);
     view_->setObjectName(QStringLiteral("PreviewPage"));
-    view_->setFixedSize(PageWidth, PageHeight);
+    view_->setFixedSize(PictureWidth, PictureHeight);
     counts_ = new QLabel(this);
     counts_->setObjectName(QStringLiteral("PreviewCounts"));
     tint_ = new QCheckBox(tr("Tint the areas (too small ones red)"), this);
@@ -51,7 +52,7 @@ void PagePreview::flush() {
 void PagePreview::redraw(const OutlineSettings& settings) {
     // The run's own images: what it writes stays here.
     Image32 page(picture_.width(), picture_.height());
-    Image32 thumb(72, 51);
+    Image32 thumb(ThumbWidth, ThumbHeight);
     bool ready = false;
     try {
         ProcessImage({picture_, page, thumb, ready}, settings, {});
@@ -84,7 +85,7 @@ void PagePreview::showPage() {
 
 Image32 PagePreview::SamplePicture() {
     // A house under the sun on a hill: flat colours, as a drawing would have them.
-    QImage image(PageWidth, PageHeight, QImage::Format_RGB32);
+    QImage image(PictureWidth, PictureHeight, QImage::Format_RGB32);
     image.fill(QColor(170, 215, 255));
     QPainter painter(&image);
     painter.setPen(Qt::NoPen);

@@ -20,8 +20,6 @@ namespace edgewise {
 class PagePreview : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int PageWidth = 355;
-    static constexpr int PageHeight = 265;
     // Edits that come together (a preset fills every control) make one redraw.
     static constexpr int CoalesceMilliseconds = 10;
 

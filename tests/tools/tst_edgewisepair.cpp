@@ -2,6 +2,7 @@
 // "Add to Dabbly!" writes for the same picture and settings.
 
 #include "FileChecks.h"
+#include "ToolRuns.h"
 #include "game/GameFolder.h"
 #include "imaging/BitmapFile.h"
 #include "imaging/Pipeline.h"
@@ -12,7 +13,6 @@
 #include "tools/BitmapWriting.h"
 
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
@@ -56,24 +56,6 @@ Image32 DrawFixture() {
                          static_cast<std::uint8_t>(255 - x * 4));
     }
     return picture;
-}
-
-struct ToolRun {
-    int exitCode = -1;
-    QString standardError;
-    QString standardOutput;
-};
-
-ToolRun RunProgram(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardError()),
-            QString::fromUtf8(process.readAllStandardOutput())};
 }
 
 ToolRun RunTool(const QStringList& arguments) {
@@ -211,9 +193,10 @@ private slots:
     void helpListsEveryOption() {
         const ToolRun run = RunTool({"--help"});
         QCOMPARE(run.exitCode, 0);
-        for (const char* option : {"--min-patch N", "--line-width 1|2|3", "--seal-corners yes|no",
-                                   "--preset drawing|photo|clean-photo", "--outline filter|clean",
-                                   "--close-gaps N", "--loading N", "--source-out"}) {
+        for (const char* option :
+             {"--min-patch N", "--line-width 1|2|3", "--seal-corners yes|no",
+              "--preset drawing|photo|clean-photo", "--outline filter|clean", "--close-gaps N", "--loading N",
+              "--source-out", "PICTURE --add GAME_FOLDER"}) {
             QVERIFY2(run.standardOutput.contains(option), option);
         }
     }
@@ -246,15 +229,8 @@ private slots:
 
     void pngGivesTheBitmapsPair() {
         QFETCH(QString, loading);
-        const Image32 fixture = DrawFixture();
-        QImage image(fixture.width(), fixture.height(), QImage::Format_RGB32);
-        for (int y = 0; y < fixture.height(); ++y) {
-            for (int x = 0; x < fixture.width(); ++x) {
-                image.setPixel(x, y, qRgb(fixture.red(x, y), fixture.green(x, y), fixture.blue(x, y)));
-            }
-        }
         const fs::path png = Root() / "fixture.png";
-        QVERIFY(image.save(Q(png), "png"));
+        QVERIFY(ToQImage(DrawFixture()).save(Q(png), "png"));
         const fs::path fromBmp = Root() / ("bmp-" + loading.toStdString());
         const fs::path fromPng = Root() / ("png-" + loading.toStdString());
         for (const auto& [picture, outDir] : {std::pair{picture_, fromBmp}, std::pair{png, fromPng}}) {
@@ -272,14 +248,9 @@ private slots:
     // a folder that is not a complete game is refused with the program's message.
     void addsToTheGameAsTheProgramDoes() {
         const fs::path game = Root() / "game-add";
-        for (const char* name :
-             {"dabbly!.html", "filler.class", "dib.class", "tstack.class", "images/main.gif"}) {
+        for (const std::string& name : RequiredGameFiles()) {
             fs::create_directories((game / name).parent_path());
             std::ofstream(game / name) << "placeholder";
-        }
-        for (std::int32_t number = 0; number < 3; ++number) {
-            std::ofstream(OutlinePicturePath(game, number)) << "placeholder";
-            std::ofstream(SmallPicturePath(game, number)) << "placeholder";
         }
         const fs::path reference = Root() / "game-add-reference";
         WorkingImages images;
@@ -305,10 +276,6 @@ private slots:
         QCOMPARE(refused.standardError,
                  QString("Cannot find all Dabbly! files.\nQuorvel Edgewise will be aborted\n"));
         QCOMPARE(FolderListing(game), before);
-
-        const ToolRun help = RunTool({"--help"});
-        QCOMPARE(help.exitCode, 0);
-        QVERIFY(help.standardOutput.contains("PICTURE --add GAME_FOLDER"));
     }
 
     // Every failure: exit status 1, the message on standard error, and no file of the run left.

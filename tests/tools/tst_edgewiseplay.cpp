@@ -1,9 +1,9 @@
 // Runs edgewise-play as a separate process: it writes the same page as the program's writer, says
 // how to use it, and fails with the writer's message and exit status 1.
 #include "FileChecks.h"
+#include "ToolRuns.h"
 #include "game/PlayerPage.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
@@ -14,19 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    QString standardOutput;
-    QString standardError;
-};
-
 ToolRun RunTool(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(EDGEWISE_PLAY_PATH), arguments);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardOutput()),
-            QString::fromLocal8Bit(process.readAllStandardError())};
+    return RunProgram(QStringLiteral(EDGEWISE_PLAY_PATH), arguments);
 }
 
 } // namespace
