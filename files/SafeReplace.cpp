@@ -28,10 +28,6 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& target, unsi
     return temporary;
 }
 
-bool IsReadOnlyFile(const files::Entry& entry) {
-    return entry.RegularFile && entry.ReadOnly;
-}
-
 } // namespace
 
 std::string CannotCreateFileMessage(const std::filesystem::path& target) {
@@ -92,7 +88,7 @@ bool StagedFile::PutInPlace(Placement placement) {
         }
     }
     const files::Entry existing = files::Inspect(target_);
-    if (IsReadOnlyFile(existing)) {
+    if (existing.ReadOnly) {
         Discard();
         ThrowCannotCreate(target_);
     }
@@ -127,7 +123,7 @@ void SyncFolder(const std::filesystem::path& folder) {
 void ReplaceFileContents(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
                          FileSink& sink) {
     // Refused before anything is written, so that no temporary file appears either.
-    if (IsReadOnlyFile(files::Inspect(target))) {
+    if (files::Inspect(target).ReadOnly) {
         ThrowCannotCreate(target);
     }
     StagedFile staged(target, bytes, sink);

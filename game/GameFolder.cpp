@@ -14,7 +14,6 @@ namespace edgewise {
 
 namespace {
 
-constexpr int PictureNumberWidth = 3;
 constexpr std::int32_t BuiltInPictures = 3;
 
 // Only an existing file counts; a directory of that name does not.

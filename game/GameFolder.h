@@ -20,6 +20,8 @@ std::filesystem::path GamePath(const std::filesystem::path& programDir, std::str
 
 // The decimal form of number, with "0" prepended while it is shorter than width.
 std::string ZeroPad(std::int32_t number, int width);
+// The digits of a pair's number in its file names (l_img005.gif).
+inline constexpr int PictureNumberWidth = 3;
 
 // What the start-up check of the game folder found.
 struct GameFilesCheck {

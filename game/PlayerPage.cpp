@@ -16,7 +16,6 @@ namespace {
 
 // Where the template takes the list of pictures; the template alone is a player with no pictures.
 constexpr std::string_view PicturesMarker = "/*@PICTURES@*/[]";
-constexpr int PictureNumberWidth = 3;
 
 std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);

@@ -5,10 +5,10 @@
 
 namespace edgewise {
 
-// All parameters of loading and of the outline pipeline. The record puts no limits on any field.
 // Main/Outline of the clean-lines outline; 0 is the filter pipeline.
 inline constexpr std::int32_t OutlineCleanLines = 1;
 
+// All parameters of loading and of the outline pipeline. The record puts no limits on any field.
 struct OutlineSettings {
     static constexpr int FilterSize = 5;
 

@@ -123,8 +123,6 @@ public:
         }
     }
 
-    const QString& name() const { return storeName_; }
-
     // The stored value, or nothing when it is absent.
     QVariant read(const QString& section, const QString& name) const {
         return settings_.value(section + '/' + name);
@@ -134,12 +132,20 @@ public:
     // part it could parse and lose the rest, and a marker missing from that part would make the next
     // start a first run that overwrites what was just confirmed.
     void beginWriting() {
-        // A store that cannot even be read cannot be written either; one that reads but does not
-        // parse says so.
-        if (const std::optional<Unreadable> problem = unreadable()) {
-            throw std::runtime_error(problem->BrokenFormat ? problem->Message : CannotWriteText(storeName_));
+        if (std::optional<std::string> refusal = writeRefusal()) {
+            throw std::runtime_error(*refusal);
         }
         dropUnnamableKeys();
+    }
+
+    // Why nothing may be written, or nothing. A store that cannot even be read cannot be written
+    // either; one that reads but does not parse says so.
+    std::optional<std::string> writeRefusal() const {
+        const std::optional<Unreadable> problem = unreadable();
+        if (!problem) {
+            return std::nullopt;
+        }
+        return problem->BrokenFormat ? problem->Message : CannotWriteText(storeName_);
     }
 
     void writeString(const QString& section, const QString& name, const QString& text) {
@@ -417,8 +423,8 @@ QVariantMap ReadGroup(const QString& group, const QStringList& names) {
 
 std::optional<std::string> TryWriteGroup(const QString& group, const QVariantMap& values) {
     Store store;
-    if (const std::optional<Unreadable> problem = store.unreadable()) {
-        return problem->BrokenFormat ? problem->Message : CannotWriteText(store.name());
+    if (std::optional<std::string> refusal = store.writeRefusal()) {
+        return refusal;
     }
     store.beginWriting();
     for (auto it = values.begin(); it != values.end(); ++it) {
