@@ -12,11 +12,12 @@ are reported, one target line per mode:
 """
 import os
 import statistics
-import subprocess
 import sys
 import time
 
 from PIL import Image
+
+from processes import peak_kb, wall_us
 
 PAGE = (355, 265)
 GOAL_MS = 80.0
@@ -52,26 +53,6 @@ def pillow_once(path, mode):
         return page
 
 
-def run_child(arguments):
-    """Wall time in ms of one child process."""
-    start = time.perf_counter()
-    done = subprocess.run(arguments, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    elapsed = (time.perf_counter() - start) * 1000.0
-    if done.returncode != 0:
-        sys.exit(f"{arguments[0]} failed: {done.stderr.decode()}")
-    return elapsed
-
-
-def peak_mb(arguments, folder):
-    """Peak resident memory of one child process, from /usr/bin/time: a child's own count would
-    include the pages of this process it was forked from."""
-    report = os.path.join(folder, "peak.txt")
-    subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report] + arguments, stdout=subprocess.DEVNULL,
-                   check=True)
-    with open(report) as text:
-        return int(text.read().split()[-1]) / 1024.0
-
-
 def main(argv):
     if len(argv) >= 3 and argv[1] == "--pillow-once":
         pillow_once(argv[2], int(argv[3]))
@@ -87,13 +68,13 @@ def main(argv):
         out = os.path.join(folder, "pairs")
         os.makedirs(out, exist_ok=True)
         ours_arguments = [tool, "--loading", str(mode), photo, out, "1"]
-        peak = peak_mb(ours_arguments, folder)  # also warms the file cache
+        peak = peak_kb(ours_arguments, folder) / 1024.0  # also warms the file cache
         for _ in range(runs):
-            ours.append(run_child(ours_arguments))
+            ours.append(wall_us(ours_arguments) / 1000.0)
             start = time.perf_counter()
             pillow_once(photo, mode)
             pillow.append((time.perf_counter() - start) * 1000.0)
-            pillow_process.append(run_child([sys.executable, argv[0], "--pillow-once", photo, str(mode)]))
+            pillow_process.append(wall_us([sys.executable, argv[0], "--pillow-once", photo, str(mode)]) / 1000.0)
         ours_ms = statistics.median(ours)
         met = "met" if ours_ms <= GOAL_MS and peak <= GOAL_MB else "missed"
         print(f"target load_jpeg_{width}x{height}_{name}: ours {ours_ms:.1f} ms, peak {peak:.1f} MB "

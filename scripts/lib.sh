@@ -54,3 +54,9 @@ configure_and_build() {
     cmake -S "$EDGEWISE_ROOT" -B "$dir" -G Ninja "$@"
     cmake --build "$dir" --parallel "$(jobs_count)"
 }
+
+# median TABLE COLUMN: the median of one column of a whitespace table below its header line.
+median() { # table file, column
+    tail -n +2 "$1" | awk -v c="$2" '{print $c}' | sort -n | awk '{v[NR]=$1} END {
+        if (NR % 2) print v[(NR + 1) / 2]; else printf "%g\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
