@@ -152,6 +152,91 @@ const Value* OrZeros(std::span<const Value*> columns, std::size_t at, const Valu
     }
 }
 
+// Sixteen channel values, or sixteen sums taken modulo 2^16, as one AVX2 register holds them.
+using Lanes16 = std::uint16_t __attribute__((vector_size(32)));
+using Mask16 = std::int16_t __attribute__((vector_size(32)));
+using Mask8 = std::int16_t __attribute__((vector_size(16)));
+using Flags8 = std::int32_t __attribute__((vector_size(32)));
+constexpr int LaneCount = 16;
+
+// white[y] = 1 when every channel's sum at y lies in the band, else 0, with every sum formed in
+// 16 bits: for a kernel whose sums all lie in -32,768..32,767 the sum taken modulo 2^16 is the
+// sum itself, and so is the distance from low that the band test compares. Blocks of rows as
+// wide as a few vector registers, each value loaded once per tap; the rows left over are taken
+// a register at a time, the last one again from the end. The block is inlined by force: left a
+// function of its own it would be built for the baseline processor only.
+[[gnu::target_clones("avx2", "default")]] void
+KeepWhiteNarrow(const std::array<const Value*, 3>& centres,
+                std::span<const OutlineFilter::WeightGroup> groups, std::uint16_t low, std::uint16_t span,
+                int height, std::int32_t* white) {
+    const auto rowsFrom = [&]<std::size_t Registers>(int y) __attribute__((always_inline)) {
+        std::array<Mask16, Registers> inBand;
+        inBand.fill(~Mask16{});
+        for (const Value* centre : centres) {
+            std::array<Lanes16, Registers> sums{};
+            for (const OutlineFilter::WeightGroup& group : groups) {
+                std::array<Lanes16, Registers> values{};
+                for (int i = 0; i < group.count; ++i) {
+                    const Value* at = centre + group.offsets[static_cast<std::size_t>(i)] + y;
+#pragma GCC unroll 4
+                    for (std::size_t r = 0; r < Registers; ++r) {
+                        Lanes16 lanes;
+                        std::memcpy(&lanes, at + r * LaneCount, sizeof lanes);
+                        values[r] += lanes;
+                    }
+                }
+#pragma GCC unroll 4
+                for (std::size_t r = 0; r < Registers; ++r) {
+                    sums[r] += values[r] * group.residue;
+                }
+            }
+#pragma GCC unroll 4
+            for (std::size_t r = 0; r < Registers; ++r) {
+                inBand[r] &= (sums[r] - low) <= span;
+            }
+        }
+#pragma GCC unroll 4
+        for (std::size_t r = 0; r < Registers; ++r) {
+            std::array<Mask8, 2> halves;
+            std::memcpy(halves.data(), &inBand[r], sizeof halves);
+            for (std::size_t h = 0; h < halves.size(); ++h) {
+                const Flags8 flags = __builtin_convertvector(halves[h], Flags8) & 1;
+                std::memcpy(white + y + r * LaneCount + h * 8, &flags, sizeof flags);
+            }
+        }
+    };
+    if (height >= LaneCount) {
+        constexpr int Block = 4 * LaneCount;
+        int y = 0;
+        for (; y + Block <= height; y += Block) {
+            rowsFrom.template operator()<4>(y);
+        }
+        for (; y + LaneCount <= height; y += LaneCount) {
+            rowsFrom.template operator()<1>(y);
+        }
+        if (y < height) {
+            rowsFrom.template operator()<1>(height - LaneCount);
+        }
+        return;
+    }
+    for (int y = 0; y < height; ++y) {
+        bool inside = true;
+        for (const Value* centre : centres) {
+            std::uint16_t sum = 0;
+            for (const OutlineFilter::WeightGroup& group : groups) {
+                std::uint16_t values = 0;
+                for (int i = 0; i < group.count; ++i) {
+                    values = static_cast<std::uint16_t>(
+                        values + centre[group.offsets[static_cast<std::size_t>(i)] + y]);
+                }
+                sum = static_cast<std::uint16_t>(sum + values * group.residue);
+            }
+            inside = inside && static_cast<std::uint16_t>(sum - low) <= span;
+        }
+        white[y] = inside ? 1 : 0;
+    }
+}
+
 // Byte `lane` of words[y] becomes white[y] (0 or 1); the word's other bytes are kept.
 static_assert(std::endian::native == std::endian::little, "byte i of a word is the i-th byte in memory");
 [[gnu::target_clones("avx2", "default")]] void SetFlagLane(std::uint64_t* words, const std::int32_t* white,
@@ -375,6 +460,16 @@ bool FilterSnapshot::cannotOverflow() const {
     return 255 * magnitude + std::abs(static_cast<std::int64_t>(offset)) <= Int32Max;
 }
 
+bool FilterSnapshot::sumsFitSixteenBits() const {
+    std::int64_t positive = 0;
+    std::int64_t negative = 0;
+    for (const std::int32_t weight : weights) {
+        (weight > 0 ? positive : negative) += weight;
+    }
+    return 255 * positive <= std::numeric_limits<std::int16_t>::max() &&
+           255 * negative >= std::numeric_limits<std::int16_t>::min();
+}
+
 WhiteBand WhiteBand::For(std::int32_t scale, std::int32_t offset) {
     // s div d + Offset >= 255 <=> trunc(s / d) >= t with t = 255 - Offset. For d > 0 the smallest
     // such s is t * d when t >= 1, and (t - 1) * d + 1 when t <= 0 (truncation rounds negative
@@ -435,19 +530,32 @@ void OutlineFilter::writeOutline(Image32& outline) const {
 }
 
 void OutlineFilter::column(const PlanarPicture& work, int x, const FilterSnapshot& filter) {
-    if (filter.scale != 0 && filter.cannotOverflow()) {
+    prepare(filter, work.channels[0].stride());
+    switch (path_) {
+    case Path::Narrow:
+        narrowColumn(work, x, filter);
+        return;
+    case Path::Fast:
         fastColumn(work, x, filter);
-    } else {
+        return;
+    case Path::Checked:
         checkedColumn(work, x, filter);
+        return;
     }
 }
 
-void OutlineFilter::groupWeights(const FilterSnapshot& filter, std::ptrdiff_t stride) {
-    if (filter.weights == groupedWeights_ && stride == groupedStride_) {
+void OutlineFilter::prepare(const FilterSnapshot& filter, std::ptrdiff_t stride) {
+    if (filter == prepared_ && stride == preparedStride_) {
         return;
     }
-    groupedWeights_ = filter.weights;
-    groupedStride_ = stride;
+    prepared_ = filter;
+    preparedStride_ = stride;
+    // The 16-bit sums cannot overflow, but the offset added to their quotient still can.
+    const bool fast = filter.scale != 0 && filter.cannotOverflow();
+    path_ = !fast ? Path::Checked : filter.sumsFitSixteenBits() ? Path::Narrow : Path::Fast;
+    if (filter.scale != 0) {
+        band_ = WhiteBand::For(filter.scale, filter.offset);
+    }
     groupCount_ = 0;
     for (int tap = 0; tap < Taps; ++tap) {
         const std::int32_t weight = filter.weights[static_cast<std::size_t>(tap)];
@@ -459,6 +567,7 @@ void OutlineFilter::groupWeights(const FilterSnapshot& filter, std::ptrdiff_t st
         if (group == groups_.begin() + groupCount_) {
             ++groupCount_;
             group->weight = weight;
+            group->residue = static_cast<std::uint16_t>(weight);
             group->count = 0;
         }
         group->offsets[static_cast<std::size_t>(group->count++)] = TapDx(tap) * stride + TapDy(tap);
@@ -469,8 +578,8 @@ void OutlineFilter::fastColumn(const PlanarPicture& work, int x, const FilterSna
     // No product or partial sum can leave 32 bits here, so adding the values under one weight
     // before multiplying gives the same sums as the visiting order.
     const int height = work.height();
-    groupWeights(filter, work.channels[0].stride());
-    const WhiteBand band = WhiteBand::For(filter.scale, filter.offset);
+    prepare(filter, work.channels[0].stride());
+    const WhiteBand band = band_;
     std::int32_t* sums = sums_.data();
     Value* partial = partial_.data();
     std::int32_t* white = white_.data();
@@ -524,6 +633,28 @@ void OutlineFilter::fastColumn(const PlanarPicture& work, int x, const FilterSna
         }
         KeepWhiteInBand(white, sums, band.low, band.high, height, &plane == &work.channels.front());
     }
+    keepColumn(x);
+}
+
+void OutlineFilter::narrowColumn(const PlanarPicture& work, int x, const FilterSnapshot& filter) {
+    prepare(filter, work.channels[0].stride());
+    const WhiteBand band = band_;
+    constexpr std::int32_t Lowest = std::numeric_limits<std::int16_t>::min();
+    constexpr std::int32_t Highest = std::numeric_limits<std::int16_t>::max();
+    if (band.empty || band.low > Highest || band.high < Lowest) {
+        std::fill(white_.begin(), white_.end(), 0); // no sum comes out white
+        keepColumn(x);
+        return;
+    }
+    // Every sum lies in Lowest..Highest, so the band can be cut to that range.
+    const std::int32_t low = std::max(band.low, Lowest);
+    const std::int32_t high = std::min(band.high, Highest);
+    const std::array<const Value*, 3> centres{work.channels[0].column(x), work.channels[1].column(x),
+                                              work.channels[2].column(x)};
+    KeepWhiteNarrow(centres,
+                    std::span<const WeightGroup>(groups_.data(), static_cast<std::size_t>(groupCount_)),
+                    static_cast<std::uint16_t>(low), static_cast<std::uint16_t>(high - low), work.height(),
+                    white_.data());
     keepColumn(x);
 }
 

@@ -119,6 +119,11 @@ struct FilterSnapshot {
     // True when 255 x (sum of |weights|) + |Offset| fits in 32 bits: then no product, partial sum,
     // quotient or offset addition can overflow, whatever the picture.
     bool cannotOverflow() const;
+    // True when every sum lies in -32,768..32,767 whatever the picture: 255 x the positive weights
+    // is at most 32,767 and 255 x the negative ones at least -32,768.
+    bool sumsFitSixteenBits() const;
+
+    friend bool operator==(const FilterSnapshot&, const FilterSnapshot&) = default;
 };
 
 // The sums s of one channel for which s div Scale + Offset >= 255, i.e. the channel comes out of
@@ -141,7 +146,8 @@ public:
     OutlineFilter(int width, int height);
 
     // Columns are taken in order, from 0 (each column method below likewise).
-    // Picks the fast path when the snapshot cannot overflow, else the checked one. Throws
+    // Picks the fast path when the snapshot cannot overflow, in 16 bits when its sums fit them,
+    // else the checked one. Throws
     // std::overflow_error "Integer overflow" or std::runtime_error "Division by zero" (Scale 0);
     // at each pixel the sums are formed, and checked, before the division.
     void column(const PlanarPicture& work, int x, const FilterSnapshot& filter);
@@ -149,6 +155,9 @@ public:
     // Plain 32-bit arithmetic; only for snapshots that cannot overflow and Scale != 0. The values
     // under equal weights are added first (in 16 bits: at most 25 x 255), then multiplied once.
     void fastColumn(const PlanarPicture& work, int x, const FilterSnapshot& filter);
+    // Every sum formed in 16 bits, sixteen rows at a time; only for snapshots that cannot
+    // overflow, whose sums fit 16 bits, and Scale != 0.
+    void narrowColumn(const PlanarPicture& work, int x, const FilterSnapshot& filter);
     // Every product and partial sum checked, in the order dx outer, dy inner.
     void checkedColumn(const PlanarPicture& work, int x, const FilterSnapshot& filter);
 
@@ -156,22 +165,28 @@ public:
     // far, white or black; the unused byte is left alone. Columns not done yet come out black.
     void writeOutline(Image32& outline) const;
 
-private:
     static constexpr int Taps = OutlineSettings::FilterSize * OutlineSettings::FilterSize;
 
     // The kernel positions that share one non-zero weight, as offsets from the centre pixel.
     struct WeightGroup {
         std::int32_t weight = 0;
+        std::uint16_t residue = 0; // the weight modulo 2^16, for sums formed in 16 bits
         int count = 0;
         std::array<std::ptrdiff_t, Taps> offsets{};
     };
 
-    void groupWeights(const FilterSnapshot& filter, std::ptrdiff_t stride);
+private:
+    enum class Path { Narrow, Fast, Checked };
+
+    // What depends only on the snapshot, worked out again when it changes.
+    void prepare(const FilterSnapshot& filter, std::ptrdiff_t stride);
     void keepColumn(int x);
     int height() const { return static_cast<int>(white_.size()); }
 
-    std::array<std::int32_t, Taps> groupedWeights_{};
-    std::ptrdiff_t groupedStride_ = -1;
+    FilterSnapshot prepared_;
+    std::ptrdiff_t preparedStride_ = -1; // -1: nothing prepared yet
+    Path path_ = Path::Checked;
+    WhiteBand band_{};
     std::array<WeightGroup, Taps> groups_{};
     int groupCount_ = 0;
 

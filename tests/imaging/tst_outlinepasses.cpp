@@ -29,8 +29,9 @@ std::optional<int> LiteralLevel(int value, std::int64_t levels) {
     return value;
 }
 
-Image32 RandomPicture(std::mt19937& random, int extremesPercent) {
-    Image32 picture(PictureWidth, PictureHeight);
+Image32 RandomPicture(std::mt19937& random, int extremesPercent, int width = PictureWidth,
+                      int height = PictureHeight) {
+    Image32 picture(width, height);
     std::uniform_int_distribution<int> channel(0, 255);
     std::uniform_int_distribution<int> percent(0, 99);
     for (int y = 0; y < picture.height(); ++y) {
@@ -229,7 +230,63 @@ private slots:
         QCOMPARE(FilterSnapshot::Of(settings).cannotOverflow(), cannotOverflow);
     }
 
-    // Wherever the fast path is allowed it must give what the checked one gives.
+    void narrowPathBoundary_data() {
+        QTest::addColumn<int>("centre");
+        QTest::addColumn<int>("ring");
+        QTest::addColumn<bool>("fits");
+        // 255 x 128 = 32,640 is the largest multiple of 255 in 16 bits, either sign.
+        QTest::newRow("positive at the limit") << 128 << 0 << true;
+        QTest::newRow("positive one past") << 129 << 0 << false;
+        QTest::newRow("negative at the limit") << -128 << 0 << true;
+        QTest::newRow("negative one past") << -129 << 0 << false;
+        QTest::newRow("both signs at their limits") << 128 << -16 << true; // 8 x -16 = -128
+        QTest::newRow("both signs, the negative one past") << 128 << -17 << false;
+        QTest::newRow("defaults") << 100 << -5 << true;
+    }
+    void narrowPathBoundary() {
+        QFETCH(int, centre);
+        QFETCH(int, ring);
+        QFETCH(bool, fits);
+        OutlineSettings settings;
+        InitDefaultSettings(settings);
+        for (int x = 2; x <= 4; ++x) {
+            for (int y = 2; y <= 4; ++y) {
+                settings.filter(x, y) = ring;
+            }
+        }
+        settings.filter(3, 3) = centre;
+        QCOMPARE(FilterSnapshot::Of(settings).sumsFitSixteenBits(), fits);
+    }
+
+    // The 16-bit path takes rows in blocks of 64 and 16, and a short column one row at a time:
+    // every height that ends in a different mix of them.
+    void narrowPathAtEveryBlockMix() {
+        FilterSnapshot filter;
+        OutlineSettings defaults;
+        InitDefaultSettings(defaults);
+        filter = FilterSnapshot::Of(defaults);
+        filter.weights[0] = 3; // no symmetry that could hide a row taken from the wrong place
+        filter.weights[24] = -2;
+        QVERIFY(filter.sumsFitSixteenBits());
+        std::mt19937 random(13);
+        for (const int height : {1, 2, 15, 16, 17, 31, 63, 64, 65, 80, 81, 127, 128, 129}) {
+            const PlanarPicture work = ToPlanes(RandomPicture(random, 60, 6, height));
+            OutlineFilter narrowPass(6, height);
+            OutlineFilter checkedPass(6, height);
+            for (int x = 0; x < 6; ++x) {
+                narrowPass.narrowColumn(work, x, filter);
+                checkedPass.checkedColumn(work, x, filter);
+            }
+            Image32 narrow(6, height);
+            Image32 checked(6, height);
+            narrowPass.writeOutline(narrow);
+            checkedPass.writeOutline(checked);
+            QVERIFY2(narrow == checked, qPrintable(QString::number(height)));
+        }
+    }
+
+    // Wherever the fast path is allowed it must give what the checked one gives, and so must the
+    // 16-bit path wherever the sums fit 16 bits.
     void fastAndCheckedColumnsAgree_data() {
         QTest::addColumn<QList<int>>("kernel"); // 25 weights in stored order
         QTest::addColumn<int>("scale");
@@ -252,6 +309,21 @@ private slots:
         QTest::newRow("at the limit, negative Offset") << limit << -1 << -127;
         QTest::newRow("mixed") << mixed << 1001 << 200;
         QTest::newRow("mixed, Scale -1") << mixed << -1 << 0;
+        // Sums reach -32,640 and 32,640; the bands below start or end at the edges of 16 bits.
+        QList<int> wide(25, 0);
+        wide[12] = 128;
+        for (const int ring : {6, 7, 8, 11, 13, 16, 17, 18}) {
+            wide[ring] = -16;
+        }
+        QTest::newRow("16-bit limit, every sum white") << wide << 1 << 255 + 32768;
+        QTest::newRow("16-bit limit, band from the lowest sum") << wide << 1 << 255 + 32640;
+        QTest::newRow("16-bit limit, band from the highest sum") << wide << 1 << 255 - 32640;
+        QTest::newRow("16-bit limit, no sum white") << wide << 1 << 255 - 32641;
+        QTest::newRow("16-bit limit, band below a sum") << wide << -1 << 255 - 32640;
+        QTest::newRow("16-bit limit, Scale 7") << wide << 7 << 0;
+        QList<int> single(25, 0);
+        single[0] = -128;
+        QTest::newRow("one corner weight") << single << -2 << 200;
     }
     void fastAndCheckedColumnsAgree() {
         QFETCH(QList<int>, kernel);
@@ -262,6 +334,7 @@ private slots:
         filter.scale = scale;
         filter.offset = offset;
         QVERIFY(filter.cannotOverflow());
+        const bool narrowToo = filter.sumsFitSixteenBits();
 
         std::mt19937 random(11);
         for (const int extremes : {0, 50, 100}) {
@@ -271,13 +344,22 @@ private slots:
             checked.fill(1, 2, 3);
             OutlineFilter fastPass(PictureWidth, PictureHeight);
             OutlineFilter checkedPass(PictureWidth, PictureHeight);
+            OutlineFilter narrowPass(PictureWidth, PictureHeight);
             for (int x = 0; x < PictureWidth; ++x) {
                 fastPass.fastColumn(work, x, filter);
                 checkedPass.checkedColumn(work, x, filter);
+                if (narrowToo) {
+                    narrowPass.narrowColumn(work, x, filter);
+                }
             }
             fastPass.writeOutline(fast);
             checkedPass.writeOutline(checked);
             QVERIFY(fast == checked);
+            if (narrowToo) {
+                Image32 narrow(PictureWidth, PictureHeight);
+                narrowPass.writeOutline(narrow);
+                QVERIFY(narrow == checked);
+            }
         }
     }
 };
