@@ -284,25 +284,58 @@ static_assert(std::endian::native == std::endian::little, "byte i of a word is t
     return highest;
 }
 
-// Each value becomes base plus the rises at or below it. The rises are copied into locals first:
-// read through a reference they might alias the values being written, which keeps the compiler
-// from vectorising. Values and thresholds are at most 256, so signed 16-bit comparisons suffice.
+// Each value becomes base plus the rises at or below it: per rise a comparison that yields all
+// ones or zero, masked onto the rise and added, with no chain of blends from one rise to the
+// next. Only the rises that occur are tested. Values and thresholds are at most 256, so signed
+// 16-bit comparisons suffice.
 [[gnu::target_clones("avx2", "default")]] void
 PosteriseByRises(Value* values, int height, Value base,
                  const std::array<PosterisationTable::Rise, PosterisationTable::MaxRises>& rises) {
-    std::array<std::int16_t, PosterisationTable::MaxRises> from{};
-    std::array<std::int16_t, PosterisationTable::MaxRises> by{};
-    for (std::size_t i = 0; i < rises.size(); ++i) {
-        from[i] = static_cast<std::int16_t>(rises[i].from);
-        by[i] = static_cast<std::int16_t>(rises[i].by);
-    }
-    const auto start = static_cast<std::int16_t>(base);
-    for (int y = 0; y < height; ++y) {
-        const auto value = static_cast<std::int16_t>(values[y]);
-        const auto level = static_cast<std::int16_t>(
-            start + (value >= from[0] ? by[0] : 0) + (value >= from[1] ? by[1] : 0) +
-            (value >= from[2] ? by[2] : 0) + (value >= from[3] ? by[3] : 0));
-        values[y] = static_cast<Value>(level);
+    const auto sweep = [&]<std::size_t Count>() __attribute__((always_inline)) {
+        // Copied into locals: read through a reference they might alias the values being written.
+        std::array<std::int16_t, Count> from{};
+        std::array<std::uint16_t, Count> by{};
+        for (std::size_t i = 0; i < Count; ++i) {
+            from[i] = static_cast<std::int16_t>(rises[i].from);
+            by[i] = rises[i].by;
+        }
+        int y = 0;
+        for (; y + LaneCount <= height; y += LaneCount) {
+            Lanes16 lanes;
+            std::memcpy(&lanes, values + y, sizeof lanes);
+            Lanes16 level = Lanes16{} + base;
+            for (std::size_t i = 0; i < Count; ++i) {
+                level += reinterpret_cast<Lanes16>(reinterpret_cast<Mask16>(lanes) >= from[i]) & by[i];
+            }
+            std::memcpy(values + y, &level, sizeof level);
+        }
+        for (; y < height; ++y) {
+            Value level = base;
+            for (std::size_t i = 0; i < Count; ++i) {
+                level =
+                    static_cast<Value>(level + (static_cast<std::int16_t>(values[y]) >= from[i] ? by[i] : 0));
+            }
+            values[y] = level;
+        }
+    };
+    const auto occurring = std::count_if(
+        rises.begin(), rises.end(), [](const PosterisationTable::Rise& rise) { return rise.from <= 255; });
+    switch (occurring) {
+    case 0:
+        sweep.template operator()<0>();
+        return;
+    case 1:
+        sweep.template operator()<1>();
+        return;
+    case 2:
+        sweep.template operator()<2>();
+        return;
+    case 3:
+        sweep.template operator()<3>();
+        return;
+    default:
+        sweep.template operator()<4>();
+        return;
     }
 }
 
