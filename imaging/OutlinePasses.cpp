@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <immintrin.h>
 #include <limits>
 #include <stdexcept>
 
@@ -264,15 +265,63 @@ static_assert(std::endian::native == std::endian::little, "byte i of a word is t
 }
 
 // One channel of a column smoothed: the nine values around each pixel, divided by 9.
-[[gnu::target_clones("avx2", "default")]] void SmoothValues(const Value* left, const Value* middle,
-                                                            const Value* right, Value* out, int height) {
-    for (int y = 0; y < height; ++y) {
+void SmoothValuesPlain(const Value* left, const Value* middle, const Value* right, Value* out, int from,
+                       int to) {
+    for (int y = from; y < to; ++y) {
         // At most 9 x 255 = 2,295, which 16 bits hold; the quotient is at most 255, so the
         // clamp to 0..255 never bites.
         const auto sum =
             static_cast<std::uint16_t>(left[y - 1] + left[y] + left[y + 1] + middle[y - 1] + middle[y] +
                                        middle[y + 1] + right[y - 1] + right[y] + right[y + 1]);
         out[y] = DivideByNine(sum);
+    }
+}
+
+// The same with AVX2: the three columns added once per row, and the rows above and below taken
+// from those sums by shifting the registers by one row, so three loads a value rather than nine.
+// Sixteen rows at a time; the rows that do not fill a register are left to the plain loop. The
+// loads of the next sixteen rows may reach 15 rows past the column, which a column of the planes
+// and the border columns after it hold from 10 rows on; taller columns only are taken here.
+constexpr int SmoothingRegisterRows = 16;
+constexpr int SmoothingShortestColumn = 2 * SmoothingRegisterRows;
+
+// Rows y to y + 15 of the three columns, added.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i AddAcross(const Value* left, const Value* middle,
+                                                                     const Value* right, int y) {
+    const auto* l = reinterpret_cast<const __m256i*>(left + y);
+    const auto* m = reinterpret_cast<const __m256i*>(middle + y);
+    const auto* r = reinterpret_cast<const __m256i*>(right + y);
+    return _mm256_add_epi16(_mm256_add_epi16(_mm256_loadu_si256(l), _mm256_loadu_si256(m)),
+                            _mm256_loadu_si256(r));
+}
+
+[[gnu::target("avx2")]] void SmoothValuesAvx2(const Value* left, const Value* middle, const Value* right,
+                                              Value* out, int height) {
+    // Only the last row of the registers before the first is used: the row above the column.
+    __m256i before = _mm256_insert_epi16(_mm256_setzero_si256(),
+                                         static_cast<std::int16_t>(left[-1] + middle[-1] + right[-1]), 15);
+    __m256i current = AddAcross(left, middle, right, 0);
+    int y = 0;
+    for (; y + SmoothingRegisterRows <= height; y += SmoothingRegisterRows) {
+        const __m256i next = AddAcross(left, middle, right, y + SmoothingRegisterRows);
+        const __m256i above =
+            _mm256_alignr_epi8(current, _mm256_permute2x128_si256(before, current, 0x21), 14);
+        const __m256i below = _mm256_alignr_epi8(_mm256_permute2x128_si256(current, next, 0x21), current, 2);
+        const __m256i sum = _mm256_add_epi16(_mm256_add_epi16(above, current), below);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + y),
+                            _mm256_mulhi_epu16(sum, _mm256_set1_epi16(7282)));
+        before = current;
+        current = next;
+    }
+    SmoothValuesPlain(left, middle, right, out, y, height);
+}
+
+void SmoothValues(const Value* left, const Value* middle, const Value* right, Value* out, int height) {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2 && height >= SmoothingShortestColumn) {
+        SmoothValuesAvx2(left, middle, right, out, height);
+    } else {
+        SmoothValuesPlain(left, middle, right, out, 0, height);
     }
 }
 

@@ -258,6 +258,44 @@ private slots:
         QCOMPARE(FilterSnapshot::Of(settings).sumsFitSixteenBits(), fits);
     }
 
+    // The smoothing takes sixteen rows at a time where the processor allows and the rest one by
+    // one: every height that ends differently, each pixel against the sum of its neighbours
+    // inside the picture, and the border left at zero.
+    void smoothingAtEveryHeight() {
+        std::mt19937 random(17);
+        for (const int height : {1, 2, 9, 10, 15, 16, 17, 31, 32, 33, 47, 48, 49, 64, 65, 265}) {
+            constexpr int Width = 4;
+            const PlanarPicture plain = ToPlanes(RandomPicture(random, 30, Width, height));
+            PlanarPicture work(Width, height);
+            SmoothingPass(plain, work);
+            for (std::size_t c = 0; c < plain.channels.size(); ++c) {
+                const ChannelPlane& in = plain.channels[c];
+                const ChannelPlane& out = work.channels[c];
+                for (int x = -ChannelPlane::Border; x < Width + ChannelPlane::Border; ++x) {
+                    for (int y = -ChannelPlane::Border; y < height + ChannelPlane::Border; ++y) {
+                        int expected = 0;
+                        if (x >= 0 && x < Width && y >= 0 && y < height) {
+                            for (int dx = -1; dx <= 1; ++dx) {
+                                for (int dy = -1; dy <= 1; ++dy) {
+                                    const bool inside =
+                                        x + dx >= 0 && x + dx < Width && y + dy >= 0 && y + dy < height;
+                                    expected += inside ? in.at(x + dx, y + dy) : 0;
+                                }
+                            }
+                            expected /= 9;
+                        }
+                        QVERIFY2(out.at(x, y) == expected,
+                                 qPrintable(QStringLiteral("height %1, channel %2, x %3, y %4")
+                                                .arg(height)
+                                                .arg(c)
+                                                .arg(x)
+                                                .arg(y)));
+                    }
+                }
+            }
+        }
+    }
+
     // The 16-bit path takes rows in blocks of 64 and 16, and a short column one row at a time:
     // every height that ends in a different mix of them.
     void narrowPathAtEveryBlockMix() {
