@@ -265,9 +265,8 @@ static_assert(std::endian::native == std::endian::little, "byte i of a word is t
 }
 
 // One channel of a column smoothed: the nine values around each pixel, divided by 9.
-void SmoothValuesPlain(const Value* left, const Value* middle, const Value* right, Value* out, int from,
-                       int to) {
-    for (int y = from; y < to; ++y) {
+void SmoothValuesPlain(const Value* left, const Value* middle, const Value* right, Value* out, int height) {
+    for (int y = 0; y < height; ++y) {
         // At most 9 x 255 = 2,295, which 16 bits hold; the quotient is at most 255, so the
         // clamp to 0..255 never bites.
         const auto sum =
@@ -279,9 +278,10 @@ void SmoothValuesPlain(const Value* left, const Value* middle, const Value* righ
 
 // The same with AVX2: the three columns added once per row, and the rows above and below taken
 // from those sums by shifting the registers by one row, so three loads a value rather than nine.
-// Sixteen rows at a time; the rows that do not fill a register are left to the plain loop. The
-// loads of the next sixteen rows may reach 15 rows past the column, which a column of the planes
-// and the border columns after it hold from 10 rows on; taller columns only are taken here.
+// Sixteen rows at a time, the last sixteen taken again from the end where the height is not a
+// multiple of sixteen. The loads of the next sixteen rows may reach 15 rows past the column,
+// which a column of the planes and the border columns after it hold from 10 rows on; the loads
+// before the last sixteen reach back 16 rows. Columns of 32 rows or more only are taken here.
 constexpr int SmoothingRegisterRows = 16;
 constexpr int SmoothingShortestColumn = 2 * SmoothingRegisterRows;
 
@@ -295,6 +295,16 @@ constexpr int SmoothingShortestColumn = 2 * SmoothingRegisterRows;
                             _mm256_loadu_si256(r));
 }
 
+// Rows y to y + 15 smoothed, from the sums across of the rows before, at and after them.
+[[gnu::target("avx2"), gnu::always_inline]] inline void SmoothRows(__m256i before, __m256i current,
+                                                                   __m256i next, Value* out, int y) {
+    const __m256i above = _mm256_alignr_epi8(current, _mm256_permute2x128_si256(before, current, 0x21), 14);
+    const __m256i below = _mm256_alignr_epi8(_mm256_permute2x128_si256(current, next, 0x21), current, 2);
+    const __m256i sum = _mm256_add_epi16(_mm256_add_epi16(above, current), below);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + y),
+                        _mm256_mulhi_epu16(sum, _mm256_set1_epi16(7282)));
+}
+
 [[gnu::target("avx2")]] void SmoothValuesAvx2(const Value* left, const Value* middle, const Value* right,
                                               Value* out, int height) {
     // Only the last row of the registers before the first is used: the row above the column.
@@ -304,16 +314,17 @@ constexpr int SmoothingShortestColumn = 2 * SmoothingRegisterRows;
     int y = 0;
     for (; y + SmoothingRegisterRows <= height; y += SmoothingRegisterRows) {
         const __m256i next = AddAcross(left, middle, right, y + SmoothingRegisterRows);
-        const __m256i above =
-            _mm256_alignr_epi8(current, _mm256_permute2x128_si256(before, current, 0x21), 14);
-        const __m256i below = _mm256_alignr_epi8(_mm256_permute2x128_si256(current, next, 0x21), current, 2);
-        const __m256i sum = _mm256_add_epi16(_mm256_add_epi16(above, current), below);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + y),
-                            _mm256_mulhi_epu16(sum, _mm256_set1_epi16(7282)));
+        SmoothRows(before, current, next, out, y);
         before = current;
         current = next;
     }
-    SmoothValuesPlain(left, middle, right, out, y, height);
+    if (y < height) {
+        // The last sixteen rows again, which gives the same values for those already done.
+        y = height - SmoothingRegisterRows;
+        SmoothRows(AddAcross(left, middle, right, y - SmoothingRegisterRows),
+                   AddAcross(left, middle, right, y),
+                   AddAcross(left, middle, right, y + SmoothingRegisterRows), out, y);
+    }
 }
 
 void SmoothValues(const Value* left, const Value* middle, const Value* right, Value* out, int height) {
@@ -321,7 +332,7 @@ void SmoothValues(const Value* left, const Value* middle, const Value* right, Va
     if (avx2 && height >= SmoothingShortestColumn) {
         SmoothValuesAvx2(left, middle, right, out, height);
     } else {
-        SmoothValuesPlain(left, middle, right, out, 0, height);
+        SmoothValuesPlain(left, middle, right, out, height);
     }
 }
 
