@@ -258,6 +258,36 @@ private slots:
         QCOMPARE(FilterSnapshot::Of(settings).sumsFitSixteenBits(), fits);
     }
 
+    // The planes are filled in blocks of 8 columns by 16 rows where the processor allows, the
+    // last block again from the edge: every size that ends differently, each value against the
+    // pixel's byte, and the border left at zero.
+    void planesAtEverySize() {
+        std::mt19937 random(19);
+        for (const int width : {1, 7, 8, 9, 15, 16, 17, 355}) {
+            for (const int height : {1, 15, 16, 17, 31, 32, 33, 265}) {
+                const Image32 picture = RandomPicture(random, 20, width, height);
+                const PlanarPicture planes = ToPlanes(picture);
+                for (int x = -ChannelPlane::Border; x < width + ChannelPlane::Border; ++x) {
+                    for (int y = -ChannelPlane::Border; y < height + ChannelPlane::Border; ++y) {
+                        const bool inside = x >= 0 && x < width && y >= 0 && y < height;
+                        const std::array<int, 3> expected{inside ? picture.red(x, y) : 0,
+                                                          inside ? picture.green(x, y) : 0,
+                                                          inside ? picture.blue(x, y) : 0};
+                        for (std::size_t c = 0; c < expected.size(); ++c) {
+                            QVERIFY2(planes.channels[c].at(x, y) == expected[c],
+                                     qPrintable(QStringLiteral("%1 x %2, channel %3, x %4, y %5")
+                                                    .arg(width)
+                                                    .arg(height)
+                                                    .arg(c)
+                                                    .arg(x)
+                                                    .arg(y)));
+                        }
+                    }
+                }
+            }
+        }
+    }
+
     // The smoothing takes sixteen rows at a time where the processor allows and the rest one by
     // one: every height that ends differently, each pixel against the sum of its neighbours
     // inside the picture, and the border left at zero.
