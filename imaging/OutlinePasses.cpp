@@ -344,6 +344,19 @@ void SmoothValues(const Value* left, const Value* middle, const Value* right, Va
     return highest;
 }
 
+// Sixteen values posterised in place by their rises (by reference: a vector passed by value
+// would take the baseline's calling convention).
+template <std::size_t Count>
+[[gnu::always_inline]] inline void PosteriseLanes(Lanes16& values, const Lanes16& base,
+                                                  const std::array<std::int16_t, Count>& from,
+                                                  const std::array<std::uint16_t, Count>& by) {
+    Lanes16 level = base;
+    for (std::size_t i = 0; i < Count; ++i) {
+        level += reinterpret_cast<Lanes16>(reinterpret_cast<Mask16>(values) >= from[i]) & by[i];
+    }
+    values = level;
+}
+
 // Each value becomes base plus the rises at or below it: per rise a comparison that yields all
 // ones or zero, masked onto the rise and added, with no chain of blends from one rise to the
 // next. Only the rises that occur are tested. Values and thresholds are at most 256, so signed
@@ -359,24 +372,30 @@ PosteriseByRises(Value* values, int height, Value base,
             from[i] = static_cast<std::int16_t>(rises[i].from);
             by[i] = rises[i].by;
         }
-        int y = 0;
-        for (; y + LaneCount <= height; y += LaneCount) {
+        if (height < LaneCount) {
+            for (int y = 0; y < height; ++y) {
+                Value level = base;
+                for (std::size_t i = 0; i < Count; ++i) {
+                    level = static_cast<Value>(level +
+                                               (static_cast<std::int16_t>(values[y]) >= from[i] ? by[i] : 0));
+                }
+                values[y] = level;
+            }
+            return;
+        }
+        // The last sixteen values, read before any is written: where the height is not a multiple
+        // of sixteen they overlap values posterised by the loop, and are posterised once.
+        Lanes16 last;
+        std::memcpy(&last, values + height - LaneCount, sizeof last);
+        const Lanes16 bases = Lanes16{} + base;
+        for (int y = 0; y + LaneCount <= height; y += LaneCount) {
             Lanes16 lanes;
             std::memcpy(&lanes, values + y, sizeof lanes);
-            Lanes16 level = Lanes16{} + base;
-            for (std::size_t i = 0; i < Count; ++i) {
-                level += reinterpret_cast<Lanes16>(reinterpret_cast<Mask16>(lanes) >= from[i]) & by[i];
-            }
-            std::memcpy(values + y, &level, sizeof level);
+            PosteriseLanes(lanes, bases, from, by);
+            std::memcpy(values + y, &lanes, sizeof lanes);
         }
-        for (; y < height; ++y) {
-            Value level = base;
-            for (std::size_t i = 0; i < Count; ++i) {
-                level =
-                    static_cast<Value>(level + (static_cast<std::int16_t>(values[y]) >= from[i] ? by[i] : 0));
-            }
-            values[y] = level;
-        }
+        PosteriseLanes(last, bases, from, by);
+        std::memcpy(values + height - LaneCount, &last, sizeof last);
     };
     const auto occurring = std::count_if(
         rises.begin(), rises.end(), [](const PosterisationTable::Rise& rise) { return rise.from <= 255; });

@@ -326,6 +326,31 @@ private slots:
         }
     }
 
+    // Posterisation goes sixteen values at a time, the last sixteen read before any is written:
+    // every height that ends differently, for each count of rises and for the table lookup.
+    void posterisationAtEveryHeight() {
+        std::mt19937 random(23);
+        for (const int converting : {0, 1, 2, 3, 4, 7}) {
+            const PosterisationTable table(converting);
+            for (const int height : {1, 15, 16, 17, 31, 32, 33, 265}) {
+                const PlanarPicture plain = ToPlanes(RandomPicture(random, 20, 3, height));
+                PlanarPicture work = plain;
+                PosterisationPass(work, converting);
+                for (std::size_t c = 0; c < plain.channels.size(); ++c) {
+                    for (int x = 0; x < 3; ++x) {
+                        for (int y = 0; y < height; ++y) {
+                            QVERIFY2(work.channels[c].at(x, y) == table.level(plain.channels[c].at(x, y)),
+                                     qPrintable(QStringLiteral("N %1, height %2, y %3")
+                                                    .arg(converting)
+                                                    .arg(height)
+                                                    .arg(y)));
+                        }
+                    }
+                }
+            }
+        }
+    }
+
     // The 16-bit path takes rows in blocks of 64 and 16, and a short column one row at a time:
     // every height that ends in a different mix of them.
     void narrowPathAtEveryBlockMix() {
