@@ -137,27 +137,26 @@ const Value* OrZeros(std::span<const Value*> columns, std::size_t at, const Valu
 // white[y] stays set only while every channel's sum lies in low..high (low <= high): one unsigned
 // comparison of the distance from low, on words as wide as the sums so that nothing is repacked.
 // The first channel sets white[y] instead.
-[[gnu::target_clones("avx2", "default")]] void KeepWhiteInBand(std::int32_t* white, const std::int32_t* sums,
+[[gnu::target_clones("avx2", "default")]] void KeepWhiteInBand(std::uint8_t* white, const std::int32_t* sums,
                                                                std::int32_t low, std::int32_t high,
                                                                int height, bool first) {
     const auto from = static_cast<std::uint32_t>(low);
     const std::uint32_t span = static_cast<std::uint32_t>(high) - from;
     if (first) {
         for (int y = 0; y < height; ++y) {
-            white[y] = static_cast<std::int32_t>(static_cast<std::uint32_t>(sums[y]) - from <= span);
+            white[y] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(sums[y]) - from <= span);
         }
         return;
     }
     for (int y = 0; y < height; ++y) {
-        white[y] &= static_cast<std::int32_t>(static_cast<std::uint32_t>(sums[y]) - from <= span);
+        white[y] &= static_cast<std::uint8_t>(static_cast<std::uint32_t>(sums[y]) - from <= span);
     }
 }
 
 // Sixteen channel values, or sixteen sums taken modulo 2^16, as one AVX2 register holds them.
 using Lanes16 = std::uint16_t __attribute__((vector_size(32)));
 using Mask16 = std::int16_t __attribute__((vector_size(32)));
-using Mask8 = std::int16_t __attribute__((vector_size(16)));
-using Flags8 = std::int32_t __attribute__((vector_size(32)));
+using Flags16 = std::int8_t __attribute__((vector_size(16)));
 constexpr int LaneCount = 16;
 
 // white[y] = 1 when every channel's sum at y lies in the band, else 0, with every sum formed in
@@ -169,7 +168,7 @@ constexpr int LaneCount = 16;
 [[gnu::target_clones("avx2", "default")]] void
 KeepWhiteNarrow(const std::array<const Value*, 3>& centres,
                 std::span<const OutlineFilter::WeightGroup> groups, std::uint16_t low, std::uint16_t span,
-                int height, std::int32_t* white) {
+                int height, std::uint8_t* white) {
     const auto rowsFrom = [&]<std::size_t Registers>(int y) __attribute__((always_inline)) {
         std::array<Mask16, Registers> inBand;
         inBand.fill(~Mask16{});
@@ -198,12 +197,8 @@ KeepWhiteNarrow(const std::array<const Value*, 3>& centres,
         }
 #pragma GCC unroll 4
         for (std::size_t r = 0; r < Registers; ++r) {
-            std::array<Mask8, 2> halves;
-            std::memcpy(halves.data(), &inBand[r], sizeof halves);
-            for (std::size_t h = 0; h < halves.size(); ++h) {
-                const Flags8 flags = __builtin_convertvector(halves[h], Flags8) & 1;
-                std::memcpy(white + y + r * LaneCount + h * 8, &flags, sizeof flags);
-            }
+            const Flags16 flags = __builtin_convertvector(inBand[r], Flags16) & 1;
+            std::memcpy(white + y + r * LaneCount, &flags, sizeof flags);
         }
     };
     if (height >= LaneCount) {
@@ -238,15 +233,51 @@ KeepWhiteNarrow(const std::array<const Value*, 3>& centres,
     }
 }
 
-// Byte `lane` of words[y] becomes white[y] (0 or 1); the word's other bytes are kept.
-static_assert(std::endian::native == std::endian::little, "byte i of a word is the i-th byte in memory");
-[[gnu::target_clones("avx2", "default")]] void SetFlagLane(std::uint64_t* words, const std::int32_t* white,
-                                                           int height, int lane) {
-    const int shift = 8 * lane;
-    const std::uint64_t keep = ~(std::uint64_t{0xFF} << shift);
-    for (int y = 0; y < height; ++y) {
-        words[y] =
-            (words[y] & keep) | (static_cast<std::uint64_t>(static_cast<std::uint32_t>(white[y])) << shift);
+// Sixteen rows of eight columns of flags, the columns `height` apart from columns + top, as eight
+// bytes a row into rows + top * stride: bytes, then pairs, then fours of columns interleaved.
+using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+using Pairs8 = std::uint16_t __attribute__((vector_size(16)));
+using Fours4 = std::uint32_t __attribute__((vector_size(16)));
+using Rows2 = std::uint64_t __attribute__((vector_size(16)));
+constexpr int TurnedRows = 16;
+
+void TurnEightColumns(const std::uint8_t* columns, std::size_t height, std::size_t top, std::uint8_t* rows,
+                      std::size_t stride) {
+    std::array<Bytes16, 8> column;
+    for (std::size_t j = 0; j < column.size(); ++j) {
+        std::memcpy(&column[j], columns + j * height + top, sizeof column[j]);
+    }
+    // Words of two columns: rows 0 to 7 and rows 8 to 15 of columns 2k and 2k + 1.
+    std::array<Pairs8, 8> pairs;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const Bytes16 a = column[2 * k];
+        const Bytes16 b = column[2 * k + 1];
+        pairs[2 * k] = reinterpret_cast<Pairs8>(
+            __builtin_shufflevector(a, b, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+        pairs[2 * k + 1] = reinterpret_cast<Pairs8>(
+            __builtin_shufflevector(a, b, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31));
+    }
+    // Double words of four columns, rows 4h to 4h + 3, for columns 0 to 3 and 4 to 7.
+    std::array<Fours4, 4> low;
+    std::array<Fours4, 4> high;
+    for (std::size_t half = 0; half < 2; ++half) {
+        std::array<Fours4, 4>& fours = half == 0 ? low : high;
+        for (std::size_t h = 0; h < 2; ++h) {
+            const Pairs8 a = pairs[4 * half + h];
+            const Pairs8 b = pairs[4 * half + 2 + h];
+            fours[2 * h] = reinterpret_cast<Fours4>(__builtin_shufflevector(a, b, 0, 8, 1, 9, 2, 10, 3, 11));
+            fours[2 * h + 1] =
+                reinterpret_cast<Fours4>(__builtin_shufflevector(a, b, 4, 12, 5, 13, 6, 14, 7, 15));
+        }
+    }
+    for (std::size_t q = 0; q < 4; ++q) {
+        const std::array<Rows2, 2> both{
+            reinterpret_cast<Rows2>(__builtin_shufflevector(low[q], high[q], 0, 4, 1, 5)),
+            reinterpret_cast<Rows2>(__builtin_shufflevector(low[q], high[q], 2, 6, 3, 7))};
+        for (std::size_t i = 0; i < 4; ++i) {
+            const std::uint64_t row = both[i / 2][i % 2];
+            std::memcpy(rows + (top + 4 * q + i) * stride, &row, sizeof row);
+        }
     }
 }
 
@@ -704,26 +735,38 @@ OutlineFilter::OutlineFilter(int width, int height)
     : zeros_(static_cast<std::size_t>(height) + 2 * ChannelPlane::Border),
       partial_(static_cast<std::size_t>(height)), sums_(static_cast<std::size_t>(height)),
       wideSums_(3 * static_cast<std::size_t>(height)), overflowed_(3 * static_cast<std::size_t>(height)),
-      white_(static_cast<std::size_t>(height)), width_(width), block_(static_cast<std::size_t>(height)),
+      width_(width), height_(height), columns_(BlockColumns * static_cast<std::size_t>(height)),
       done_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
 
+std::uint8_t* OutlineFilter::whiteOf(int x) {
+    return &columns_[static_cast<std::size_t>(x % BlockColumns) * static_cast<std::size_t>(height_)];
+}
+
 void OutlineFilter::keepColumn(int x) {
-    // Column x is byte x % 8 of each row's word: a contiguous sweep, where a byte per row of the
-    // picture would be one scattered store per pixel. A full word goes out as one store per row.
+    // Written row by row, every pixel of a column would land on another row; eight columns at a
+    // time are turned into eight bytes of each row instead.
     const int lane = x % BlockColumns;
-    SetFlagLane(block_.data(), white_.data(), height(), lane);
-    if (lane == BlockColumns - 1 || x == width_ - 1) {
-        const auto first = static_cast<std::size_t>(x - lane);
-        const auto count = static_cast<std::size_t>(lane) + 1;
-        const auto stride = static_cast<std::size_t>(width_);
-        if (count == sizeof(std::uint64_t)) {
-            for (std::size_t y = 0; y < block_.size(); ++y) {
-                std::memcpy(&done_[y * stride + first], &block_[y], sizeof(std::uint64_t));
+    if (lane != BlockColumns - 1 && x != width_ - 1) {
+        return;
+    }
+    const auto first = static_cast<std::size_t>(x - lane);
+    const auto count = static_cast<std::size_t>(lane) + 1;
+    const auto stride = static_cast<std::size_t>(width_);
+    const auto height = static_cast<std::size_t>(height_);
+    std::uint8_t* rows = &done_[first];
+    if (count == BlockColumns && height >= TurnedRows) {
+        // The last sixteen rows again where the height is not a multiple of sixteen: the same bytes.
+        for (std::size_t top = 0;; top = std::min(top + TurnedRows, height - TurnedRows)) {
+            TurnEightColumns(columns_.data(), height, top, rows, stride);
+            if (top == height - TurnedRows) {
+                break;
             }
-            return;
         }
-        for (std::size_t y = 0; y < block_.size(); ++y) {
-            std::memcpy(&done_[y * stride + first], &block_[y], count);
+        return;
+    }
+    for (std::size_t y = 0; y < height; ++y) {
+        for (std::size_t j = 0; j < count; ++j) {
+            rows[y * stride + j] = columns_[j * height + y];
         }
     }
 }
@@ -731,7 +774,7 @@ void OutlineFilter::keepColumn(int x) {
 void OutlineFilter::writeOutline(Image32& outline) const {
     const std::span<std::uint8_t> bytes = outline.bytes();
     const std::span<const std::uint8_t> flags(done_);
-    for (int y = 0; y < height(); ++y) {
+    for (int y = 0; y < height_; ++y) {
         const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
         WriteOutlineRow(
             bytes.subspan(outline.offsetOf(0, y), static_cast<std::size_t>(width_) * Image32::BytesPerPixel),
@@ -792,7 +835,7 @@ void OutlineFilter::fastColumn(const PlanarPicture& work, int x, const FilterSna
     const WhiteBand band = band_;
     std::int32_t* sums = sums_.data();
     Value* partial = partial_.data();
-    std::int32_t* white = white_.data();
+    std::uint8_t* white = whiteOf(x);
     const Value* zeros = zeros_.data() + ChannelPlane::Border;
     for (const auto& plane : work.channels) {
         const Value* centre = plane.column(x);
@@ -838,7 +881,7 @@ void OutlineFilter::fastColumn(const PlanarPicture& work, int x, const FilterSna
             std::fill(sums_.begin(), sums_.end(), 0); // every weight is 0
         }
         if (band.empty) {
-            std::fill(white_.begin(), white_.end(), 0); // no sum comes out white
+            std::fill_n(white, height, 0); // no sum comes out white
             break;
         }
         KeepWhiteInBand(white, sums, band.low, band.high, height, &plane == &work.channels.front());
@@ -852,7 +895,7 @@ void OutlineFilter::narrowColumn(const PlanarPicture& work, int x, const FilterS
     constexpr std::int32_t Lowest = std::numeric_limits<std::int16_t>::min();
     constexpr std::int32_t Highest = std::numeric_limits<std::int16_t>::max();
     if (band.empty || band.low > Highest || band.high < Lowest) {
-        std::fill(white_.begin(), white_.end(), 0); // no sum comes out white
+        std::fill_n(whiteOf(x), work.height(), 0); // no sum comes out white
         keepColumn(x);
         return;
     }
@@ -861,10 +904,9 @@ void OutlineFilter::narrowColumn(const PlanarPicture& work, int x, const FilterS
     const std::int32_t high = std::min(band.high, Highest);
     const std::array<const Value*, 3> centres{work.channels[0].column(x), work.channels[1].column(x),
                                               work.channels[2].column(x)};
-    KeepWhiteNarrow(centres,
-                    std::span<const WeightGroup>(groups_.data(), static_cast<std::size_t>(groupCount_)),
-                    static_cast<std::uint16_t>(low), static_cast<std::uint16_t>(high - low), work.height(),
-                    white_.data());
+    KeepWhiteNarrow(
+        centres, std::span<const WeightGroup>(groups_.data(), static_cast<std::size_t>(groupCount_)),
+        static_cast<std::uint16_t>(low), static_cast<std::uint16_t>(high - low), work.height(), whiteOf(x));
     keepColumn(x);
 }
 
@@ -911,7 +953,7 @@ void OutlineFilter::checkedColumn(const PlanarPicture& work, int x, const Filter
             }
             white = white && value >= 255;
         }
-        white_[row] = white ? 1 : 0;
+        whiteOf(x)[row] = white ? 1 : 0;
     }
     keepColumn(x);
 }

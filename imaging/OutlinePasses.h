@@ -181,7 +181,8 @@ private:
     // What depends only on the snapshot, worked out again when it changes.
     void prepare(const FilterSnapshot& filter, std::ptrdiff_t stride);
     void keepColumn(int x);
-    int height() const { return static_cast<int>(white_.size()); }
+    // The flags of column x, 1 for the pixels that come out white.
+    std::uint8_t* whiteOf(int x);
 
     FilterSnapshot prepared_;
     std::ptrdiff_t preparedStride_ = -1; // -1: nothing prepared yet
@@ -195,11 +196,11 @@ private:
     std::vector<std::int32_t> sums_;           // fast path: one channel
     std::vector<std::int64_t> wideSums_;       // checked path: 3 x height
     std::vector<std::uint8_t> overflowed_;     // checked path: 3 x height
-    std::vector<std::int32_t> white_;          // 1 for the pixels of the column that come out white
     int width_;
-    static constexpr int BlockColumns = 8;
-    std::vector<std::uint64_t> block_; // the white_ of up to 8 columns, a byte each, one word per row
-    std::vector<std::uint8_t> done_;   // the columns' white_ as 0 or 1, row after row
+    int height_;
+    static constexpr std::size_t BlockColumns = 8;
+    std::vector<std::uint8_t> columns_; // the flags of up to 8 columns, column after column
+    std::vector<std::uint8_t> done_;    // the flags of the columns turned so far, row after row
 };
 
 // Whole passes without progress, pump or stop calls.

@@ -351,30 +351,43 @@ private slots:
         }
     }
 
-    // The 16-bit path takes rows in blocks of 64 and 16, and a short column one row at a time:
-    // every height that ends in a different mix of them.
+    // The 16-bit path takes rows in blocks of 64 and 16, and a short column one row at a time, and
+    // the flags are turned into rows sixteen at a time: every height that ends in a different mix.
     void narrowPathAtEveryBlockMix() {
-        FilterSnapshot filter;
         OutlineSettings defaults;
         InitDefaultSettings(defaults);
-        filter = FilterSnapshot::Of(defaults);
+        FilterSnapshot filter = FilterSnapshot::Of(defaults);
         filter.weights[0] = 3; // no symmetry that could hide a row taken from the wrong place
         filter.weights[24] = -2;
         QVERIFY(filter.sumsFitSixteenBits());
+        // Eight columns and three: the flags are turned into rows eight columns at a time.
+        constexpr int Width = 11;
         std::mt19937 random(13);
         for (const int height : {1, 2, 15, 16, 17, 31, 63, 64, 65, 80, 81, 127, 128, 129}) {
-            const PlanarPicture work = ToPlanes(RandomPicture(random, 60, 6, height));
-            OutlineFilter narrowPass(6, height);
-            OutlineFilter checkedPass(6, height);
-            for (int x = 0; x < 6; ++x) {
+            const PlanarPicture work = ToPlanes(RandomPicture(random, 60, Width, height));
+            OutlineFilter narrowPass(Width, height);
+            for (int x = 0; x < Width; ++x) {
                 narrowPass.narrowColumn(work, x, filter);
-                checkedPass.checkedColumn(work, x, filter);
             }
-            Image32 narrow(6, height);
-            Image32 checked(6, height);
+            Image32 narrow(Width, height);
             narrowPass.writeOutline(narrow);
-            checkedPass.writeOutline(checked);
-            QVERIFY2(narrow == checked, qPrintable(QString::number(height)));
+            // Each pixel from the filter's definition, the zero border standing in for the
+            // neighbours outside.
+            for (int x = 0; x < Width; ++x) {
+                for (int y = 0; y < height; ++y) {
+                    bool white = true;
+                    for (const ChannelPlane& plane : work.channels) {
+                        std::int64_t sum = 0;
+                        for (int tap = 0; tap < 25; ++tap) {
+                            sum += std::int64_t{filter.weights[static_cast<std::size_t>(tap)]} *
+                                   plane.at(x + tap / 5 - 2, y + tap % 5 - 2);
+                        }
+                        white = white && sum / filter.scale + filter.offset >= 255;
+                    }
+                    QVERIFY2(narrow.red(x, y) == (white ? 255 : 0),
+                             qPrintable(QStringLiteral("height %1, x %2, y %3").arg(height).arg(x).arg(y)));
+                }
+            }
         }
     }
 
