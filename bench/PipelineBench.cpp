@@ -179,6 +179,33 @@ void Pass_FilterFloor(benchmark::State& state) {
 }
 BENCHMARK(Pass_FilterFloor)->Name("pass_filter/memcpy");
 
+// OpenCV's filter and threshold of the same posterised picture with the same kernel and offset,
+// as in the pipeline's peer above: the floor that a library built for this work reaches.
+void Pass_FilterOpenCv(benchmark::State& state) {
+    const int previousThreads = cv::getNumThreads();
+    cv::setNumThreads(1);
+    Image32 posterised(PictureWidth, PictureHeight);
+    WritePlanes(PosterisedPicture(), posterised);
+    const cv::Mat picture(PictureHeight, PictureWidth, CV_8UC4, posterised.bytes().data());
+    const OutlineSettings settings = DefaultSettings();
+    cv::Mat kernel(5, 5, CV_32F);
+    for (int a = 1; a <= 5; ++a) {
+        for (int b = 1; b <= 5; ++b) {
+            kernel.at<float>(b - 1, a - 1) = static_cast<float>(settings.filter(a, b));
+        }
+    }
+    cv::Mat filtered, outline;
+    for (auto _ : state) {
+        cv::filter2D(picture, filtered, CV_8U, kernel, cv::Point(-1, -1), settings.Offset,
+                     cv::BORDER_CONSTANT);
+        cv::threshold(filtered, outline, 254, 255, cv::THRESH_BINARY);
+        benchmark::DoNotOptimize(outline.data);
+        benchmark::ClobberMemory();
+    }
+    cv::setNumThreads(previousThreads);
+}
+BENCHMARK(Pass_FilterOpenCv)->Name("pass_filter/opencv");
+
 // All 25 weights non-zero; still far from any overflow, so the fast path.
 void Pass_FilterDense(benchmark::State& state) {
     OutlineSettings settings = DefaultSettings();

@@ -25,6 +25,7 @@ ROWS = [
     ("pass_smoothing", "pass_smoothing/ours", "pass_smoothing/memcpy", ("ratio", 4.0)),
     ("pass_posterisation", "pass_posterisation/ours", "pass_posterisation/memcpy", ("ratio", 4.0)),
     ("pass_filter", "pass_filter/ours", "pass_filter/memcpy", ("ratio", 4.0)),
+    ("pass_filter_opencv", "pass_filter/ours", "pass_filter/opencv", None),
     ("filter_dense", "filter_dense/ours", "pass_filter/ours", None),
     ("filter_checked", "filter_checked/ours", "pass_filter/ours", None),
     ("gif_outline", "gif_outline/ours", "gif_outline/giflib", ("ratio", 1.0)),
