@@ -1,24 +1,33 @@
+// The filter and threshold pass: three paths to the same flags, and the flags put into the outline.
 #include "OutlinePasses.h"
+#include "PassLanes.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
-#include <immintrin.h>
 #include <limits>
+#include <span>
 #include <stdexcept>
 
 namespace edgewise {
 
 namespace {
 
+using lanes::LaneCount;
+using lanes::Lanes16;
+using lanes::Mask16;
+using lanes::ThrowIntegerOverflow;
+using lanes::Value;
+
+// The flags are moved as words and registers whose bytes must lie in memory in their order.
+static_assert(std::endian::native == std::endian::little, "byte i of a word is the i-th byte in memory");
+
 constexpr std::int64_t Int32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t Int32Max = std::numeric_limits<std::int32_t>::max();
 constexpr int FilterTaps = OutlineSettings::FilterSize * OutlineSettings::FilterSize;
 
-[[noreturn]] void ThrowIntegerOverflow() {
-    throw std::overflow_error("Integer overflow");
-}
 [[noreturn]] void ThrowDivisionByZero() {
     throw std::runtime_error("Division by zero");
 }
@@ -27,22 +36,6 @@ constexpr bool FitsInt32(std::int64_t value) {
     return value >= Int32Min && value <= Int32Max;
 }
 
-// A sum of nine channel values divided by 9, as a 16-bit high multiply so that the column loop
-// vectorises; exact for every sum that can occur.
-constexpr int MaxNineSum = 9 * 255;
-constexpr std::uint16_t DivideByNine(std::uint16_t sum) {
-    return static_cast<std::uint16_t>((static_cast<std::uint32_t>(sum) * 7282u) >> 16);
-}
-constexpr bool DivideByNineIsExact() {
-    for (int sum = 0; sum <= MaxNineSum; ++sum) {
-        if (DivideByNine(static_cast<std::uint16_t>(sum)) != sum / 9) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(DivideByNineIsExact());
-
 // Kernel position of a tap in the stored order (x outer, y inner), which is the visiting order.
 constexpr int TapDx(int tap) {
     return tap / OutlineSettings::FilterSize - 2;
@@ -50,8 +43,6 @@ constexpr int TapDx(int tap) {
 constexpr int TapDy(int tap) {
     return tap % OutlineSettings::FilterSize - 2;
 }
-
-using Value = ChannelPlane::Value;
 
 bool FitsInt16(std::int32_t value) {
     return value >= std::numeric_limits<std::int16_t>::min() &&
@@ -153,11 +144,8 @@ const Value* OrZeros(std::span<const Value*> columns, std::size_t at, const Valu
     }
 }
 
-// Sixteen channel values, or sixteen sums taken modulo 2^16, as one AVX2 register holds them.
-using Lanes16 = std::uint16_t __attribute__((vector_size(32)));
-using Mask16 = std::int16_t __attribute__((vector_size(32)));
+// The flags of sixteen rows, 1 or 0 a byte.
 using Flags16 = std::int8_t __attribute__((vector_size(16)));
-constexpr int LaneCount = 16;
 
 // white[y] = 1 when every channel's sum at y lies in the band, else 0, with every sum formed in
 // 16 bits: for a kernel whose sums all lie in -32,768..32,767 the sum taken modulo 2^16 is the
@@ -295,395 +283,7 @@ void TurnEightColumns(const std::uint8_t* columns, std::size_t height, std::size
     }
 }
 
-// One channel of a column smoothed: the nine values around each pixel, divided by 9.
-void SmoothValuesPlain(const Value* left, const Value* middle, const Value* right, Value* out, int height) {
-    for (int y = 0; y < height; ++y) {
-        // At most 9 x 255 = 2,295, which 16 bits hold; the quotient is at most 255, so the
-        // clamp to 0..255 never bites.
-        const auto sum =
-            static_cast<std::uint16_t>(left[y - 1] + left[y] + left[y + 1] + middle[y - 1] + middle[y] +
-                                       middle[y + 1] + right[y - 1] + right[y] + right[y + 1]);
-        out[y] = DivideByNine(sum);
-    }
-}
-
-// The same with AVX2: the three columns added once per row, and the rows above and below taken
-// from those sums by shifting the registers by one row, so three loads a value rather than nine.
-// Sixteen rows at a time, the last sixteen taken again from the end where the height is not a
-// multiple of sixteen. The loads of the next sixteen rows may reach 15 rows past the column,
-// which a column of the planes and the border columns after it hold from 10 rows on; the loads
-// before the last sixteen reach back 16 rows. Columns of 32 rows or more only are taken here.
-constexpr int SmoothingRegisterRows = 16;
-constexpr int SmoothingShortestColumn = 2 * SmoothingRegisterRows;
-
-// Rows y to y + 15 of the three columns, added.
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i AddAcross(const Value* left, const Value* middle,
-                                                                     const Value* right, int y) {
-    const auto* l = reinterpret_cast<const __m256i*>(left + y);
-    const auto* m = reinterpret_cast<const __m256i*>(middle + y);
-    const auto* r = reinterpret_cast<const __m256i*>(right + y);
-    return _mm256_add_epi16(_mm256_add_epi16(_mm256_loadu_si256(l), _mm256_loadu_si256(m)),
-                            _mm256_loadu_si256(r));
-}
-
-// Rows y to y + 15 smoothed, from the sums across of the rows before, at and after them.
-[[gnu::target("avx2"), gnu::always_inline]] inline void SmoothRows(__m256i before, __m256i current,
-                                                                   __m256i next, Value* out, int y) {
-    const __m256i above = _mm256_alignr_epi8(current, _mm256_permute2x128_si256(before, current, 0x21), 14);
-    const __m256i below = _mm256_alignr_epi8(_mm256_permute2x128_si256(current, next, 0x21), current, 2);
-    const __m256i sum = _mm256_add_epi16(_mm256_add_epi16(above, current), below);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + y),
-                        _mm256_mulhi_epu16(sum, _mm256_set1_epi16(7282)));
-}
-
-[[gnu::target("avx2")]] void SmoothValuesAvx2(const Value* left, const Value* middle, const Value* right,
-                                              Value* out, int height) {
-    // Only the last row of the registers before the first is used: the row above the column.
-    __m256i before = _mm256_insert_epi16(_mm256_setzero_si256(),
-                                         static_cast<std::int16_t>(left[-1] + middle[-1] + right[-1]), 15);
-    __m256i current = AddAcross(left, middle, right, 0);
-    int y = 0;
-    for (; y + SmoothingRegisterRows <= height; y += SmoothingRegisterRows) {
-        const __m256i next = AddAcross(left, middle, right, y + SmoothingRegisterRows);
-        SmoothRows(before, current, next, out, y);
-        before = current;
-        current = next;
-    }
-    if (y < height) {
-        // The last sixteen rows again, which gives the same values for those already done.
-        y = height - SmoothingRegisterRows;
-        SmoothRows(AddAcross(left, middle, right, y - SmoothingRegisterRows),
-                   AddAcross(left, middle, right, y),
-                   AddAcross(left, middle, right, y + SmoothingRegisterRows), out, y);
-    }
-}
-
-void SmoothValues(const Value* left, const Value* middle, const Value* right, Value* out, int height) {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2 && height >= SmoothingShortestColumn) {
-        SmoothValuesAvx2(left, middle, right, out, height);
-    } else {
-        SmoothValuesPlain(left, middle, right, out, height);
-    }
-}
-
-[[gnu::target_clones("avx2", "default")]] int HighestValue(const Value* values, int height) {
-    int highest = 0;
-    for (int y = 0; y < height; ++y) {
-        highest = std::max<int>(highest, values[y]);
-    }
-    return highest;
-}
-
-// Sixteen values posterised in place by their rises (by reference: a vector passed by value
-// would take the baseline's calling convention).
-template <std::size_t Count>
-[[gnu::always_inline]] inline void PosteriseLanes(Lanes16& values, const Lanes16& base,
-                                                  const std::array<std::int16_t, Count>& from,
-                                                  const std::array<std::uint16_t, Count>& by) {
-    Lanes16 level = base;
-    for (std::size_t i = 0; i < Count; ++i) {
-        level += reinterpret_cast<Lanes16>(reinterpret_cast<Mask16>(values) >= from[i]) & by[i];
-    }
-    values = level;
-}
-
-// Each value becomes base plus the rises at or below it: per rise a comparison that yields all
-// ones or zero, masked onto the rise and added, with no chain of blends from one rise to the
-// next. Only the rises that occur are tested. Values and thresholds are at most 256, so signed
-// 16-bit comparisons suffice.
-[[gnu::target_clones("avx2", "default")]] void
-PosteriseByRises(Value* values, int height, Value base,
-                 const std::array<PosterisationTable::Rise, PosterisationTable::MaxRises>& rises) {
-    const auto sweep = [&]<std::size_t Count>() __attribute__((always_inline)) {
-        // Copied into locals: read through a reference they might alias the values being written.
-        std::array<std::int16_t, Count> from{};
-        std::array<std::uint16_t, Count> by{};
-        for (std::size_t i = 0; i < Count; ++i) {
-            from[i] = static_cast<std::int16_t>(rises[i].from);
-            by[i] = rises[i].by;
-        }
-        if (height < LaneCount) {
-            for (int y = 0; y < height; ++y) {
-                Value level = base;
-                for (std::size_t i = 0; i < Count; ++i) {
-                    level = static_cast<Value>(level +
-                                               (static_cast<std::int16_t>(values[y]) >= from[i] ? by[i] : 0));
-                }
-                values[y] = level;
-            }
-            return;
-        }
-        // The last sixteen values, read before any is written: where the height is not a multiple
-        // of sixteen they overlap values posterised by the loop, and are posterised once.
-        Lanes16 last;
-        std::memcpy(&last, values + height - LaneCount, sizeof last);
-        const Lanes16 bases = Lanes16{} + base;
-        for (int y = 0; y + LaneCount <= height; y += LaneCount) {
-            Lanes16 lanes;
-            std::memcpy(&lanes, values + y, sizeof lanes);
-            PosteriseLanes(lanes, bases, from, by);
-            std::memcpy(values + y, &lanes, sizeof lanes);
-        }
-        PosteriseLanes(last, bases, from, by);
-        std::memcpy(values + height - LaneCount, &last, sizeof last);
-    };
-    const auto occurring = std::count_if(
-        rises.begin(), rises.end(), [](const PosterisationTable::Rise& rise) { return rise.from <= 255; });
-    switch (occurring) {
-    case 0:
-        sweep.template operator()<0>();
-        return;
-    case 1:
-        sweep.template operator()<1>();
-        return;
-    case 2:
-        sweep.template operator()<2>();
-        return;
-    case 3:
-        sweep.template operator()<3>();
-        return;
-    default:
-        sweep.template operator()<4>();
-        return;
-    }
-}
-
 } // namespace
-
-ChannelPlane::ChannelPlane(int width, int height)
-    : width_(width), height_(height), stride_(height + 2 * Border),
-      values_(static_cast<std::size_t>(width + 2 * Border) * static_cast<std::size_t>(stride_), 0) {}
-
-PlanarPicture::PlanarPicture(int width, int height)
-    : channels{ChannelPlane(width, height), ChannelPlane(width, height), ChannelPlane(width, height)} {}
-
-// Both conversions turn rows into columns in blocks of a few columns, so that the lines of the
-// image and of the planes they touch stay in the cache.
-constexpr int TransposeBlock = 32;
-
-namespace {
-
-void ToPlanesPlain(const Image32& image, PlanarPicture& planes) {
-    const std::uint8_t* bytes = image.bytes().data();
-    const auto stride = static_cast<std::ptrdiff_t>(planes.channels[0].stride());
-    for (int left = 0; left < image.width(); left += TransposeBlock) {
-        const int right = std::min(left + TransposeBlock, image.width());
-        Value* const blue = planes.channels[PlanarPicture::Blue].column(left);
-        Value* const green = planes.channels[PlanarPicture::Green].column(left);
-        Value* const red = planes.channels[PlanarPicture::Red].column(left);
-        // Two rows at a time: the two values of a column lie side by side in each plane.
-        int y = 0;
-        for (; y + 1 < image.height(); y += 2) {
-            const std::uint8_t* lower = bytes + image.offsetOf(left, y);
-            const std::uint8_t* upper = bytes + image.offsetOf(left, y + 1);
-            std::ptrdiff_t at = y;
-            for (int x = left; x < right;
-                 ++x, lower += Image32::BytesPerPixel, upper += Image32::BytesPerPixel) {
-                blue[at] = lower[0];
-                blue[at + 1] = upper[0];
-                green[at] = lower[1];
-                green[at + 1] = upper[1];
-                red[at] = lower[2];
-                red[at + 1] = upper[2];
-                at += stride;
-            }
-        }
-        for (; y < image.height(); ++y) {
-            const std::uint8_t* pixel = bytes + image.offsetOf(left, y);
-            std::ptrdiff_t at = y;
-            for (int x = left; x < right; ++x, pixel += Image32::BytesPerPixel) {
-                blue[at] = pixel[0];
-                green[at] = pixel[1];
-                red[at] = pixel[2];
-                at += stride;
-            }
-        }
-    }
-}
-
-// Eight rows of eight pixels turned, so that register j holds pixel column j, top row first.
-// Plain arrays: a standard container of vector registers would drop their alignment.
-[[gnu::target("avx2"), gnu::always_inline]] inline void Transpose8x8(__m256i (&rows)[8]) {
-    __m256i pairs[8];
-    for (int i = 0; i < 8; i += 2) {
-        pairs[i] = _mm256_unpacklo_epi32(rows[i], rows[i + 1]);
-        pairs[i + 1] = _mm256_unpackhi_epi32(rows[i], rows[i + 1]);
-    }
-    __m256i quads[8];
-    for (int i = 0; i < 8; i += 4) {
-        quads[i] = _mm256_unpacklo_epi64(pairs[i], pairs[i + 2]);
-        quads[i + 1] = _mm256_unpackhi_epi64(pairs[i], pairs[i + 2]);
-        quads[i + 2] = _mm256_unpacklo_epi64(pairs[i + 1], pairs[i + 3]);
-        quads[i + 3] = _mm256_unpackhi_epi64(pairs[i + 1], pairs[i + 3]);
-    }
-    for (int j = 0; j < 4; ++j) {
-        rows[j] = _mm256_permute2x128_si256(quads[j], quads[j + 4], 0x20);
-        rows[j + 4] = _mm256_permute2x128_si256(quads[j], quads[j + 4], 0x31);
-    }
-}
-
-// The byte shuffle that takes byte `channel` of each of a lane's four pixels as a 16-bit value
-// into the low half of each 128-bit lane (upper false) or into the high half.
-[[gnu::target("avx2")]] __m256i ChannelSelection(int channel, bool upper) {
-    std::array<std::int8_t, 16> lane{};
-    lane.fill(-1); // a set top bit gives 0
-    for (int i = 0; i < 4; ++i) {
-        lane[static_cast<std::size_t>((upper ? 8 : 0) + 2 * i)] = static_cast<std::int8_t>(4 * i + channel);
-    }
-    __m128i half;
-    std::memcpy(&half, lane.data(), sizeof half);
-    return _mm256_broadcastsi128_si256(half);
-}
-
-constexpr int PlaneBlockColumns = 8;
-constexpr int PlaneBlockRows = 16;
-
-// Eight pixel columns by sixteen rows: sixteen rows loaded, turned in two blocks of eight, and
-// each channel of each column gathered into one register of sixteen 16-bit values.
-[[gnu::target("avx2"), gnu::always_inline]] inline void
-ToPlanesBlock(const Image32& image, PlanarPicture& planes, const __m256i (&select)[3][2], int left, int top) {
-    const std::uint8_t* bytes = image.bytes().data();
-    __m256i halves[2][8];
-    for (int h = 0; h < 2; ++h) {
-        for (int r = 0; r < 8; ++r) {
-            const auto* row = reinterpret_cast<const __m256i*>(bytes + image.offsetOf(left, top + h * 8 + r));
-            halves[h][r] = _mm256_loadu_si256(row);
-        }
-        Transpose8x8(halves[h]);
-    }
-    for (std::size_t c = 0; c < planes.channels.size(); ++c) {
-        ChannelPlane& plane = planes.channels[c];
-        for (int j = 0; j < PlaneBlockColumns; ++j) {
-            const __m256i both = _mm256_or_si256(_mm256_shuffle_epi8(halves[0][j], select[c][0]),
-                                                 _mm256_shuffle_epi8(halves[1][j], select[c][1]));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane.column(left + j) + top),
-                                _mm256_permute4x64_epi64(both, 0xD8));
-        }
-    }
-}
-
-// The picture in blocks; where it is not a multiple of the block, the last block is taken again
-// from the right or bottom edge, which writes the same values. Needs at least a block's size.
-[[gnu::target("avx2")]] void ToPlanesAvx2(const Image32& image, PlanarPicture& planes) {
-    __m256i select[3][2];
-    for (int c = 0; c < 3; ++c) {
-        const int channel = 2 - c; // the planes are red first, the pixel's bytes blue first
-        select[c][0] = ChannelSelection(channel, false);
-        select[c][1] = ChannelSelection(channel, true);
-    }
-    const int lastLeft = image.width() - PlaneBlockColumns;
-    const int lastTop = image.height() - PlaneBlockRows;
-    for (int left = 0;; left = std::min(left + PlaneBlockColumns, lastLeft)) {
-        for (int top = 0;; top = std::min(top + PlaneBlockRows, lastTop)) {
-            ToPlanesBlock(image, planes, select, left, top);
-            if (top == lastTop) {
-                break;
-            }
-        }
-        if (left == lastLeft) {
-            break;
-        }
-    }
-}
-
-} // namespace
-
-PlanarPicture ToPlanes(const Image32& image) {
-    PlanarPicture planes(image.width(), image.height());
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2 && image.width() >= PlaneBlockColumns && image.height() >= PlaneBlockRows) {
-        ToPlanesAvx2(image, planes);
-    } else {
-        ToPlanesPlain(image, planes);
-    }
-    return planes;
-}
-
-void WritePlanes(const PlanarPicture& planes, Image32& image) {
-    std::uint8_t* bytes = image.bytes().data();
-    for (int left = 0; left < image.width(); left += TransposeBlock) {
-        const int right = std::min(left + TransposeBlock, image.width());
-        for (int y = 0; y < image.height(); ++y) {
-            std::uint8_t* pixel = bytes + image.offsetOf(left, y);
-            for (int x = left; x < right; ++x, pixel += Image32::BytesPerPixel) {
-                pixel[0] = static_cast<std::uint8_t>(planes.channels[PlanarPicture::Blue].column(x)[y]);
-                pixel[1] = static_cast<std::uint8_t>(planes.channels[PlanarPicture::Green].column(x)[y]);
-                pixel[2] = static_cast<std::uint8_t>(planes.channels[PlanarPicture::Red].column(x)[y]);
-            }
-        }
-    }
-}
-
-void SmoothColumn(const PlanarPicture& plain, PlanarPicture& work, int x) {
-    const int height = plain.height();
-    for (std::size_t c = 0; c < plain.channels.size(); ++c) {
-        SmoothValues(plain.channels[c].column(x - 1), plain.channels[c].column(x),
-                     plain.channels[c].column(x + 1), work.channels[c].column(x), height);
-    }
-}
-
-PosterisationTable::PosterisationTable(std::int32_t converting) : converting_(converting) {
-    const std::int64_t levels = converting;
-    for (int value = 0; value < 256; ++value) {
-        auto& entry = levels_[static_cast<std::size_t>(value)];
-        entry = static_cast<Value>(value);
-        if (levels <= 0) {
-            continue; // the level loop does not run
-        }
-        // v < k * 255 div N  <=>  (v + 1) * N <= k * 255, so the smallest such k is a ceiling.
-        const std::int64_t smallest = ((value + 1) * levels + 254) / 255;
-        const bool found = smallest <= levels;
-        // The loop tests every k up to the one it stops at; the test for k overflows from
-        // FirstOverflowingLevel on.
-        const std::int64_t lastTested = found ? smallest : levels;
-        if (lastTested >= FirstOverflowingLevel) {
-            firstOverflowing_ = std::min(firstOverflowing_, value);
-        } else if (found) {
-            entry = static_cast<Value>((smallest - 1) * 255 / levels);
-        }
-    }
-    // Rises among the values that can be posterised; the others end the run before any lookup.
-    int rises = 0;
-    for (int value = 1; value < firstOverflowing_ && rises <= MaxRises; ++value) {
-        const auto index = static_cast<std::size_t>(value);
-        if (levels_[index] != levels_[index - 1]) {
-            if (rises < MaxRises) {
-                rises_[static_cast<std::size_t>(rises)] = {
-                    static_cast<Value>(value), static_cast<Value>(levels_[index] - levels_[index - 1])};
-            }
-            ++rises;
-        }
-    }
-    fewRises_ = rises <= MaxRises;
-}
-
-void PosteriseColumn(PlanarPicture& work, int x, const PosterisationTable& table) {
-    const int height = work.height();
-    if (table.canOverflow()) {
-        int highest = 0;
-        for (const auto& plane : work.channels) {
-            highest = std::max(highest, HighestValue(plane.column(x), height));
-        }
-        if (table.overflows(highest)) {
-            ThrowIntegerOverflow();
-        }
-    }
-    if (table.fewRises()) {
-        const auto base = static_cast<Value>(table.level(0));
-        const auto& rises = table.rises();
-        for (auto& plane : work.channels) {
-            PosteriseByRises(plane.column(x), height, base, rises);
-        }
-        return;
-    }
-    for (auto& plane : work.channels) {
-        Value* values = plane.column(x);
-        for (int y = 0; y < height; ++y) {
-            values[y] = static_cast<Value>(table.level(values[y]));
-        }
-    }
-}
 
 FilterSnapshot FilterSnapshot::Of(const OutlineSettings& settings) {
     FilterSnapshot snapshot;
@@ -956,19 +556,6 @@ void OutlineFilter::checkedColumn(const PlanarPicture& work, int x, const Filter
         whiteOf(x)[row] = white ? 1 : 0;
     }
     keepColumn(x);
-}
-
-void SmoothingPass(const PlanarPicture& plain, PlanarPicture& work) {
-    for (int x = 0; x < plain.width(); ++x) {
-        SmoothColumn(plain, work, x);
-    }
-}
-
-void PosterisationPass(PlanarPicture& work, std::int32_t converting) {
-    const PosterisationTable table(converting);
-    for (int x = 0; x < work.width(); ++x) {
-        PosteriseColumn(work, x, table);
-    }
 }
 
 void FilterPass(const PlanarPicture& work, const FilterSnapshot& filter, Image32& outline) {
