@@ -59,11 +59,18 @@ constexpr int SmoothingShortestColumn = 2 * SmoothingRegisterRows;
                             _mm256_loadu_si256(r));
 }
 
-// Rows y to y + 15 smoothed, from the sums across of the rows before, at and after them.
-[[gnu::target("avx2"), gnu::always_inline]] inline void SmoothRows(__m256i before, __m256i current,
-                                                                   __m256i next, Value* out, int y) {
-    const __m256i above = _mm256_alignr_epi8(current, _mm256_permute2x128_si256(before, current, 0x21), 14);
-    const __m256i below = _mm256_alignr_epi8(_mm256_permute2x128_si256(current, next, 0x21), current, 2);
+// The upper half of one register and the lower half of the next: the rows either side of the
+// boundary between two registers of sums.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Straddle(__m256i lower, __m256i upper) {
+    return _mm256_permute2x128_si256(lower, upper, 0x21);
+}
+
+// Rows y to y + 15 smoothed, from their sums across and the straddles of the boundaries above
+// and below them.
+[[gnu::target("avx2"), gnu::always_inline]] inline void SmoothRows(__m256i straddleAbove, __m256i current,
+                                                                   __m256i straddleBelow, Value* out, int y) {
+    const __m256i above = _mm256_alignr_epi8(current, straddleAbove, 14);
+    const __m256i below = _mm256_alignr_epi8(straddleBelow, current, 2);
     const __m256i sum = _mm256_add_epi16(_mm256_add_epi16(above, current), below);
     _mm256_storeu_si256(
         reinterpret_cast<__m256i*>(out + y),
@@ -73,22 +80,25 @@ constexpr int SmoothingShortestColumn = 2 * SmoothingRegisterRows;
 [[gnu::target("avx2")]] void SmoothValuesAvx2(const Value* left, const Value* middle, const Value* right,
                                               Value* out, int height) {
     // Only the last row of the registers before the first is used: the row above the column.
-    __m256i before = _mm256_insert_epi16(_mm256_setzero_si256(),
-                                         static_cast<std::int16_t>(left[-1] + middle[-1] + right[-1]), 15);
+    const __m256i before = _mm256_insert_epi16(
+        _mm256_setzero_si256(), static_cast<std::int16_t>(left[-1] + middle[-1] + right[-1]), 15);
     __m256i current = AddAcross(left, middle, right, 0);
+    // The straddle below one register is the straddle above the next: one permute a register.
+    __m256i straddleAbove = Straddle(before, current);
     int y = 0;
     for (; y + SmoothingRegisterRows <= height; y += SmoothingRegisterRows) {
         const __m256i next = AddAcross(left, middle, right, y + SmoothingRegisterRows);
-        SmoothRows(before, current, next, out, y);
-        before = current;
+        const __m256i straddleBelow = Straddle(current, next);
+        SmoothRows(straddleAbove, current, straddleBelow, out, y);
+        straddleAbove = straddleBelow;
         current = next;
     }
     if (y < height) {
         // The last sixteen rows again, which gives the same values for those already done.
         y = height - SmoothingRegisterRows;
-        SmoothRows(AddAcross(left, middle, right, y - SmoothingRegisterRows),
-                   AddAcross(left, middle, right, y),
-                   AddAcross(left, middle, right, y + SmoothingRegisterRows), out, y);
+        const __m256i last = AddAcross(left, middle, right, y);
+        SmoothRows(Straddle(AddAcross(left, middle, right, y - SmoothingRegisterRows), last), last,
+                   Straddle(last, AddAcross(left, middle, right, y + SmoothingRegisterRows)), out, y);
     }
 }
 
