@@ -4,7 +4,8 @@
     processes.py BUILD_DIR FOLDER OUT_JSON [--runs N] [--game GAME_FOLDER]
 
 FOLDER holds 4000x3000.bmp and 8000x8000.bmp (bench/edgewise_large_bitmaps). Each round runs, in
-turn: the pair tool on a 355 x 265 24-bit bitmap and the QtCore hello-world (its floor); for each
+turn: the pair tool on a 355 x 265 24-bit bitmap and the QtCore hello-world (its floor), and the
+same pair written to disk rather than to /dev/shm (where the timed pairs go when it exists); for each
 large bitmap the pair tool cut and stretched and Pillow's crop of the same file (bench/crop_large.py)
 as a process. Wall times in microseconds go to OUT_JSON as {"samples": {name: [...]}}, one entry per
 round, so that report.py pairs round i of ours with round i of its peer. Also printed: the peak
@@ -17,6 +18,7 @@ import re
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 from PIL import Image
@@ -76,12 +78,19 @@ def main(argv):
     small = os.path.join(folder, "355x265.bmp")
     with Image.open(os.path.join(folder, "4000x3000.bmp")) as picture:
         picture.crop((0, 0, 355, 265)).convert("RGB").save(small)
-    pairs = os.path.join(folder, "pairs")
-    os.makedirs(pairs, exist_ok=True)
+    # The pairs go to a memory file system where there is one: a flush there returns at once, so
+    # the timed figure is the tool's own work and not the disk's queue, which other jobs on a busy
+    # machine lengthen; the same job on disk is timed beside it, and the disk's part of an add has
+    # figures of its own (add_picture_io, the flushes below).
+    on_disk = os.path.join(folder, "pairs")
+    os.makedirs(on_disk, exist_ok=True)
+    memory = "/dev/shm" if os.access("/dev/shm", os.W_OK) else None
+    pairs = tempfile.mkdtemp(prefix="edgewise-pairs-", dir=memory) if memory else on_disk
 
     jobs = {
         "process_small/ours": [tool, small, pairs, "1"],
         "process_small/floor": [hello],
+        "process_small_on_disk/ours": [tool, small, on_disk, "1"],
     }
     for size in LARGE:
         picture = os.path.join(folder, f"{size}.bmp")
@@ -111,6 +120,8 @@ def main(argv):
 
     with open(out, "w", encoding="utf-8") as handle:
         json.dump({"samples": samples, "peaks_kb": peaks, "plugins": plugins, "flushes": flushes}, handle)
+    if pairs != on_disk:
+        shutil.rmtree(pairs)
     return 0
 
 

@@ -41,6 +41,7 @@ ROWS = [
     ("photo_preset", "page_photo_preset/ours", "process_image/ours", None),
     ("preview_redraw", "page_preview_redraw/ours/real_time", None, ("us", 50000.0)),
     ("process_small", "process_small/ours", "process_small/floor", ("ratio", 2.0)),
+    ("process_small_on_disk", "process_small_on_disk/ours", "process_small/floor", None),
     ("process_4000x3000_cut", "process_4000x3000_cut/ours", "process_4000x3000/pillow", ("ratio", 0.5)),
     ("process_4000x3000_stretch", "process_4000x3000_stretch/ours", "process_4000x3000/pillow", ("ratio", 0.5)),
     ("process_8000x8000_cut", "process_8000x8000_cut/ours", "process_8000x8000/pillow", ("ratio", 0.5)),
