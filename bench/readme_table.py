@@ -19,7 +19,7 @@ DESCRIPTIONS = {
     "pass_smoothing": ("smoothing pass alone", "memcpy of its bytes"),
     "pass_posterisation": ("posterisation pass alone", "memcpy of its bytes"),
     "pass_filter": ("filter and threshold pass alone", "memcpy of its bytes"),
-    "pass_filter_opencv": ("filter and threshold pass alone", "OpenCV filter2D + threshold, same picture"),
+    "pass_filter_opencv": ("filter and threshold pass alone, beside a library", "OpenCV filter2D + threshold, same picture"),
     "filter_dense": ("filter, dense 25-weight kernel", "default kernel"),
     "filter_checked": ("filter, weights that force the checked path", "default kernel"),
     "gif_outline": ("outline GIF: reduction + LZW", "giflib EGifPutLine of the same indices"),
