@@ -147,9 +147,9 @@ public:
 
     // Columns are taken in order, from 0 (each column method below likewise).
     // Picks the fast path when the snapshot cannot overflow, in 16 bits when its sums fit them,
-    // else the checked one. Throws
-    // std::overflow_error "Integer overflow" or std::runtime_error "Division by zero" (Scale 0);
-    // at each pixel the sums are formed, and checked, before the division.
+    // else the checked one. Throws std::overflow_error "Integer overflow" or std::runtime_error
+    // "Division by zero" (Scale 0); at each pixel the sums are formed, and checked, before the
+    // division.
     void column(const PlanarPicture& work, int x, const FilterSnapshot& filter);
 
     // Plain 32-bit arithmetic; only for snapshots that cannot overflow and Scale != 0. The values
@@ -162,7 +162,8 @@ public:
     void checkedColumn(const PlanarPicture& work, int x, const FilterSnapshot& filter);
 
     // Sets the colour bytes of every pixel of outline (the filter's size) from the columns done so
-    // far, white or black; the unused byte is left alone. Columns not done yet come out black.
+    // far, white or black; the unused byte is left alone. The columns reach it eight at a time,
+    // and with the last column; columns not there yet come out black.
     void writeOutline(Image32& outline) const;
 
     static constexpr int Taps = OutlineSettings::FilterSize * OutlineSettings::FilterSize;
