@@ -1,5 +1,6 @@
 // The planes a picture is taken apart into for the passes, and put back from.
 #include "OutlinePasses.h"
+#include "PassLanes.h"
 
 #include <algorithm>
 #include <array>
@@ -101,8 +102,8 @@ constexpr int PlaneBlockRows = 16;
 
 // Eight pixel columns by sixteen rows: sixteen rows loaded, turned in two blocks of eight, and
 // each channel of each column gathered into one register of sixteen 16-bit values.
-[[gnu::target("avx2"), gnu::always_inline]] inline void
-ToPlanesBlock(const Image32& image, PlanarPicture& planes, const __m256i (&select)[3][2], int left, int top) {
+[[gnu::target("avx2")]] void ToPlanesBlock(const Image32& image, PlanarPicture& planes,
+                                           const __m256i (&select)[3][2], int left, int top) {
     const std::uint8_t* bytes = image.bytes().data();
     __m256i halves[2][8];
     for (int h = 0; h < 2; ++h) {
@@ -132,27 +133,17 @@ ToPlanesBlock(const Image32& image, PlanarPicture& planes, const __m256i (&selec
         select[c][0] = ChannelSelection(channel, false);
         select[c][1] = ChannelSelection(channel, true);
     }
-    const int lastLeft = image.width() - PlaneBlockColumns;
-    const int lastTop = image.height() - PlaneBlockRows;
-    for (int left = 0;; left = std::min(left + PlaneBlockColumns, lastLeft)) {
-        for (int top = 0;; top = std::min(top + PlaneBlockRows, lastTop)) {
-            ToPlanesBlock(image, planes, select, left, top);
-            if (top == lastTop) {
-                break;
-            }
-        }
-        if (left == lastLeft) {
-            break;
-        }
-    }
+    lanes::ForEachBlockToTheEdge(image.width(), PlaneBlockColumns, [&](int left) {
+        lanes::ForEachBlockToTheEdge(image.height(), PlaneBlockRows,
+                                     [&](int top) { ToPlanesBlock(image, planes, select, left, top); });
+    });
 }
 
 } // namespace
 
 PlanarPicture ToPlanes(const Image32& image) {
     PlanarPicture planes(image.width(), image.height());
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2 && image.width() >= PlaneBlockColumns && image.height() >= PlaneBlockRows) {
+    if (lanes::ProcessorHasAvx2() && image.width() >= PlaneBlockColumns && image.height() >= PlaneBlockRows) {
         ToPlanesAvx2(image, planes);
     } else {
         ToPlanesPlain(image, planes);

@@ -15,11 +15,7 @@ namespace edgewise {
 
 namespace {
 
-using lanes::LaneCount;
-using lanes::Lanes16;
-using lanes::Mask16;
-using lanes::ThrowIntegerOverflow;
-using lanes::Value;
+using namespace lanes;
 
 // The flags are moved as words and registers whose bytes must lie in memory in their order.
 static_assert(std::endian::native == std::endian::little, "byte i of a word is the i-th byte in memory");
@@ -152,7 +148,8 @@ using Flags16 = std::int8_t __attribute__((vector_size(16)));
 // sum itself, and so is the distance from low that the band test compares. Blocks of rows as
 // wide as a few vector registers, each value loaded once per tap; the rows left over are taken
 // a register at a time, the last one again from the end. The block is inlined by force: left a
-// function of its own it would be built for the baseline processor only.
+// function of its own it would be built for the baseline processor only. For columns of at least
+// one register.
 [[gnu::target_clones("avx2", "default")]] void
 KeepWhiteNarrow(const std::array<const Value*, 3>& centres,
                 std::span<const OutlineFilter::WeightGroup> groups, std::uint16_t low, std::uint16_t span,
@@ -189,35 +186,16 @@ KeepWhiteNarrow(const std::array<const Value*, 3>& centres,
             std::memcpy(white + y + r * LaneCount, &flags, sizeof flags);
         }
     };
-    if (height >= LaneCount) {
-        constexpr int Block = 4 * LaneCount;
-        int y = 0;
-        for (; y + Block <= height; y += Block) {
-            rowsFrom.template operator()<4>(y);
-        }
-        for (; y + LaneCount <= height; y += LaneCount) {
-            rowsFrom.template operator()<1>(y);
-        }
-        if (y < height) {
-            rowsFrom.template operator()<1>(height - LaneCount);
-        }
-        return;
+    constexpr int Block = 4 * LaneCount;
+    int y = 0;
+    for (; y + Block <= height; y += Block) {
+        rowsFrom.template operator()<4>(y);
     }
-    for (int y = 0; y < height; ++y) {
-        bool inside = true;
-        for (const Value* centre : centres) {
-            std::uint16_t sum = 0;
-            for (const OutlineFilter::WeightGroup& group : groups) {
-                std::uint16_t values = 0;
-                for (int i = 0; i < group.count; ++i) {
-                    values = static_cast<std::uint16_t>(
-                        values + centre[group.offsets[static_cast<std::size_t>(i)] + y]);
-                }
-                sum = static_cast<std::uint16_t>(sum + values * group.residue);
-            }
-            inside = inside && static_cast<std::uint16_t>(sum - low) <= span;
-        }
-        white[y] = inside ? 1 : 0;
+    for (; y + LaneCount <= height; y += LaneCount) {
+        rowsFrom.template operator()<1>(y);
+    }
+    if (y < height) {
+        rowsFrom.template operator()<1>(height - LaneCount);
     }
 }
 
@@ -355,13 +333,9 @@ void OutlineFilter::keepColumn(int x) {
     const auto height = static_cast<std::size_t>(height_);
     std::uint8_t* rows = &done_[first];
     if (count == BlockColumns && height >= TurnedRows) {
-        // The last sixteen rows again where the height is not a multiple of sixteen: the same bytes.
-        for (std::size_t top = 0;; top = std::min(top + TurnedRows, height - TurnedRows)) {
-            TurnEightColumns(columns_.data(), height, top, rows, stride);
-            if (top == height - TurnedRows) {
-                break;
-            }
-        }
+        ForEachBlockToTheEdge(height_, TurnedRows, [&](int top) {
+            TurnEightColumns(columns_.data(), height, static_cast<std::size_t>(top), rows, stride);
+        });
         return;
     }
     for (std::size_t y = 0; y < height; ++y) {
@@ -490,6 +464,10 @@ void OutlineFilter::fastColumn(const PlanarPicture& work, int x, const FilterSna
 }
 
 void OutlineFilter::narrowColumn(const PlanarPicture& work, int x, const FilterSnapshot& filter) {
+    if (work.height() < LaneCount) {
+        fastColumn(work, x, filter); // the same sums, too few rows for a register
+        return;
+    }
     prepare(filter, work.channels[0].stride());
     const WhiteBand band = band_;
     constexpr std::int32_t Lowest = std::numeric_limits<std::int16_t>::min();
@@ -535,6 +513,7 @@ void OutlineFilter::checkedColumn(const PlanarPicture& work, int x, const Filter
     }
     const std::int64_t scale = filter.scale;
     const std::int64_t offset = filter.offset;
+    std::uint8_t* whites = whiteOf(x);
     for (int y = 0; y < height; ++y) {
         const auto row = static_cast<std::size_t>(y);
         if (overflowed_[row] || overflowed_[rows + row] || overflowed_[2 * rows + row]) {
@@ -553,7 +532,7 @@ void OutlineFilter::checkedColumn(const PlanarPicture& work, int x, const Filter
             }
             white = white && value >= 255;
         }
-        whiteOf(x)[row] = white ? 1 : 0;
+        whites[row] = white ? 1 : 0;
     }
     keepColumn(x);
 }

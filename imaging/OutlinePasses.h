@@ -90,11 +90,12 @@ public:
     // add up without looking anything up.
     static constexpr int MaxRises = 4;
     struct Rise {
-        ChannelPlane::Value from = 256; // 256: never reached
+        ChannelPlane::Value from = 0;
         ChannelPlane::Value by = 0;
     };
     bool fewRises() const { return fewRises_; }
-    const std::array<Rise, MaxRises>& rises() const { return rises_; }
+    // The rises that occur, lowest first; only meaningful with fewRises().
+    std::span<const Rise> rises() const { return std::span(rises_).first(riseCount_); }
 
 private:
     std::int32_t converting_;
@@ -102,6 +103,7 @@ private:
     std::array<ChannelPlane::Value, 256> levels_{};
     bool fewRises_ = false;
     std::array<Rise, MaxRises> rises_{};
+    std::size_t riseCount_ = 0;
 };
 
 // Posterises column x in place; throws std::overflow_error "Integer overflow" when a value of the

@@ -6,16 +6,13 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 namespace edgewise {
 
 namespace {
 
-using lanes::LaneCount;
-using lanes::Lanes16;
-using lanes::Mask16;
-using lanes::ThrowIntegerOverflow;
-using lanes::Value;
+using namespace lanes;
 
 // The column loops are built twice, for AVX2 and for the baseline, and the loader picks one for
 // the processor: integer arithmetic, so both give the same values.
@@ -43,10 +40,9 @@ template <std::size_t Count>
 // Each value becomes base plus the rises at or below it: per rise a comparison that yields all
 // ones or zero, masked onto the rise and added, with no chain of blends from one rise to the
 // next. Only the rises that occur are tested. Values and thresholds are at most 256, so signed
-// 16-bit comparisons suffice.
+// 16-bit comparisons suffice. For columns of at least one register.
 [[gnu::target_clones("avx2", "default")]] void
-PosteriseByRises(Value* values, int height, Value base,
-                 const std::array<PosterisationTable::Rise, PosterisationTable::MaxRises>& rises) {
+PosteriseByRises(Value* values, int height, Value base, std::span<const PosterisationTable::Rise> rises) {
     const auto sweep = [&]<std::size_t Count>() __attribute__((always_inline)) {
         // Copied into locals: read through a reference they might alias the values being written.
         std::array<std::int16_t, Count> from{};
@@ -54,17 +50,6 @@ PosteriseByRises(Value* values, int height, Value base,
         for (std::size_t i = 0; i < Count; ++i) {
             from[i] = static_cast<std::int16_t>(rises[i].from);
             by[i] = rises[i].by;
-        }
-        if (height < LaneCount) {
-            for (int y = 0; y < height; ++y) {
-                Value level = base;
-                for (std::size_t i = 0; i < Count; ++i) {
-                    level = static_cast<Value>(level +
-                                               (static_cast<std::int16_t>(values[y]) >= from[i] ? by[i] : 0));
-                }
-                values[y] = level;
-            }
-            return;
         }
         // The last sixteen values, read before any is written: where the height is not a multiple
         // of sixteen they overlap values posterised by the loop, and are posterised once.
@@ -80,9 +65,7 @@ PosteriseByRises(Value* values, int height, Value base,
         PosteriseLanes(last, bases, from, by);
         std::memcpy(values + height - LaneCount, &last, sizeof last);
     };
-    const auto occurring = std::count_if(
-        rises.begin(), rises.end(), [](const PosterisationTable::Rise& rise) { return rise.from <= 255; });
-    switch (occurring) {
+    switch (rises.size()) {
     case 0:
         sweep.template operator()<0>();
         return;
@@ -136,6 +119,7 @@ PosterisationTable::PosterisationTable(std::int32_t converting) : converting_(co
         }
     }
     fewRises_ = rises <= MaxRises;
+    riseCount_ = static_cast<std::size_t>(std::min(rises, MaxRises));
 }
 
 void PosteriseColumn(PlanarPicture& work, int x, const PosterisationTable& table) {
@@ -149,7 +133,8 @@ void PosteriseColumn(PlanarPicture& work, int x, const PosterisationTable& table
             ThrowIntegerOverflow();
         }
     }
-    if (table.fewRises()) {
+    // A column shorter than a register is looked up value by value, as with many levels.
+    if (table.fewRises() && height >= LaneCount) {
         const auto base = static_cast<Value>(table.level(0));
         const auto& rises = table.rises();
         for (auto& plane : work.channels) {

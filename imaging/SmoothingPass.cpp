@@ -9,6 +9,7 @@ namespace edgewise {
 
 namespace {
 
+using lanes::LaneCount;
 using lanes::Value;
 
 // A sum of nine channel values divided by 9, as a 16-bit high multiply so that the column loop
@@ -46,8 +47,7 @@ void SmoothValuesPlain(const Value* left, const Value* middle, const Value* righ
 // multiple of sixteen. The loads of the next sixteen rows may reach 15 rows past the column,
 // which a column of the planes and the border columns after it hold from 10 rows on; the loads
 // before the last sixteen reach back 16 rows. Columns of 32 rows or more only are taken here.
-constexpr int SmoothingRegisterRows = 16;
-constexpr int SmoothingShortestColumn = 2 * SmoothingRegisterRows;
+constexpr int SmoothingShortestColumn = 2 * LaneCount;
 
 // Rows y to y + 15 of the three columns, added.
 [[gnu::target("avx2"), gnu::always_inline]] inline __m256i AddAcross(const Value* left, const Value* middle,
@@ -86,8 +86,8 @@ constexpr int SmoothingShortestColumn = 2 * SmoothingRegisterRows;
     // The straddle below one register is the straddle above the next: one permute a register.
     __m256i straddleAbove = Straddle(before, current);
     int y = 0;
-    for (; y + SmoothingRegisterRows <= height; y += SmoothingRegisterRows) {
-        const __m256i next = AddAcross(left, middle, right, y + SmoothingRegisterRows);
+    for (; y + LaneCount <= height; y += LaneCount) {
+        const __m256i next = AddAcross(left, middle, right, y + LaneCount);
         const __m256i straddleBelow = Straddle(current, next);
         SmoothRows(straddleAbove, current, straddleBelow, out, y);
         straddleAbove = straddleBelow;
@@ -95,16 +95,15 @@ constexpr int SmoothingShortestColumn = 2 * SmoothingRegisterRows;
     }
     if (y < height) {
         // The last sixteen rows again, which gives the same values for those already done.
-        y = height - SmoothingRegisterRows;
+        y = height - LaneCount;
         const __m256i last = AddAcross(left, middle, right, y);
-        SmoothRows(Straddle(AddAcross(left, middle, right, y - SmoothingRegisterRows), last), last,
-                   Straddle(last, AddAcross(left, middle, right, y + SmoothingRegisterRows)), out, y);
+        SmoothRows(Straddle(AddAcross(left, middle, right, y - LaneCount), last), last,
+                   Straddle(last, AddAcross(left, middle, right, y + LaneCount)), out, y);
     }
 }
 
 void SmoothValues(const Value* left, const Value* middle, const Value* right, Value* out, int height) {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2 && height >= SmoothingShortestColumn) {
+    if (lanes::ProcessorHasAvx2() && height >= SmoothingShortestColumn) {
         SmoothValuesAvx2(left, middle, right, out, height);
     } else {
         SmoothValuesPlain(left, middle, right, out, height);
