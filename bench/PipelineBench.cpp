@@ -41,13 +41,41 @@ void ProcessImage_NoOpPump(benchmark::State& state) {
 }
 BENCHMARK(ProcessImage_NoOpPump)->Name("process_image/ours");
 
+// OpenCV's threads for the life of a benchmark, then as they were.
+class OpenCvThreads {
+public:
+    explicit OpenCvThreads(int threads) : previous_(cv::getNumThreads()) { cv::setNumThreads(threads); }
+    ~OpenCvThreads() { cv::setNumThreads(previous_); }
+    OpenCvThreads(const OpenCvThreads&) = delete;
+    OpenCvThreads& operator=(const OpenCvThreads&) = delete;
+
+private:
+    int previous_;
+};
+
+// The settings' 5 x 5 kernel as OpenCV takes it, rows of the picture's y.
+cv::Mat OpenCvKernel(const OutlineSettings& settings) {
+    cv::Mat kernel(5, 5, CV_32F);
+    for (int a = 1; a <= 5; ++a) {
+        for (int b = 1; b <= 5; ++b) {
+            kernel.at<float>(b - 1, a - 1) = static_cast<float>(settings.filter(a, b));
+        }
+    }
+    return kernel;
+}
+
+// OpenCV's filter with the offset, and the threshold, as the pipeline's last two steps.
+void OpenCvFilterAndThreshold(const cv::Mat& picture, const cv::Mat& kernel, int offset, cv::Mat& filtered,
+                              cv::Mat& outline) {
+    cv::filter2D(picture, filtered, CV_8U, kernel, cv::Point(-1, -1), offset, cv::BORDER_CONSTANT);
+    cv::threshold(filtered, outline, 254, 255, cv::THRESH_BINARY);
+}
+
 // OpenCV's versions of the four steps on the same picture: 3 x 3 box blur (zero border, divided
 // by 9 like ours), the level table, the 5 x 5 filter with the offset, and the threshold. The
 // buffers are kept between iterations, which only favours the peer. One thread, as ours.
 void ProcessImage_OpenCv(benchmark::State& state) {
-    const int threads = static_cast<int>(state.range(0));
-    const int previousThreads = cv::getNumThreads();
-    cv::setNumThreads(threads);
+    const OpenCvThreads threads(static_cast<int>(state.range(0)));
     Image32 source = PhotoLikePicture();
     const cv::Mat picture(PictureHeight, PictureWidth, CV_8UC4, source.bytes().data());
     cv::Mat levels(1, 256, CV_8U);
@@ -55,23 +83,15 @@ void ProcessImage_OpenCv(benchmark::State& state) {
         levels.at<std::uint8_t>(v) = static_cast<std::uint8_t>(v < 127 ? 0 : v < 255 ? 127 : 255);
     }
     const OutlineSettings settings = DefaultSettings();
-    cv::Mat kernel(5, 5, CV_32F);
-    for (int a = 1; a <= 5; ++a) {
-        for (int b = 1; b <= 5; ++b) {
-            kernel.at<float>(b - 1, a - 1) = static_cast<float>(settings.filter(a, b));
-        }
-    }
+    const cv::Mat kernel = OpenCvKernel(settings);
     cv::Mat smoothed, posterised, filtered, outline;
     for (auto _ : state) {
         cv::blur(picture, smoothed, cv::Size(3, 3), cv::Point(-1, -1), cv::BORDER_CONSTANT);
         cv::LUT(smoothed, levels, posterised);
-        cv::filter2D(posterised, filtered, CV_8U, kernel, cv::Point(-1, -1), settings.Offset,
-                     cv::BORDER_CONSTANT);
-        cv::threshold(filtered, outline, 254, 255, cv::THRESH_BINARY);
+        OpenCvFilterAndThreshold(posterised, kernel, settings.Offset, filtered, outline);
         benchmark::DoNotOptimize(outline.data);
         benchmark::ClobberMemory();
     }
-    cv::setNumThreads(previousThreads);
 }
 BENCHMARK(ProcessImage_OpenCv)->Name("process_image/opencv")->Arg(1)->ArgName("threads");
 BENCHMARK(ProcessImage_OpenCv)->Name("process_image/opencv_all_threads")->Arg(0)->ArgName("threads");
@@ -182,27 +202,18 @@ BENCHMARK(Pass_FilterFloor)->Name("pass_filter/memcpy");
 // OpenCV's filter and threshold of the same posterised picture with the same kernel and offset,
 // as in the pipeline's peer above: the floor that a library built for this work reaches.
 void Pass_FilterOpenCv(benchmark::State& state) {
-    const int previousThreads = cv::getNumThreads();
-    cv::setNumThreads(1);
+    const OpenCvThreads threads(1);
     Image32 posterised(PictureWidth, PictureHeight);
     WritePlanes(PosterisedPicture(), posterised);
     const cv::Mat picture(PictureHeight, PictureWidth, CV_8UC4, posterised.bytes().data());
     const OutlineSettings settings = DefaultSettings();
-    cv::Mat kernel(5, 5, CV_32F);
-    for (int a = 1; a <= 5; ++a) {
-        for (int b = 1; b <= 5; ++b) {
-            kernel.at<float>(b - 1, a - 1) = static_cast<float>(settings.filter(a, b));
-        }
-    }
+    const cv::Mat kernel = OpenCvKernel(settings);
     cv::Mat filtered, outline;
     for (auto _ : state) {
-        cv::filter2D(picture, filtered, CV_8U, kernel, cv::Point(-1, -1), settings.Offset,
-                     cv::BORDER_CONSTANT);
-        cv::threshold(filtered, outline, 254, 255, cv::THRESH_BINARY);
+        OpenCvFilterAndThreshold(picture, kernel, settings.Offset, filtered, outline);
         benchmark::DoNotOptimize(outline.data);
         benchmark::ClobberMemory();
     }
-    cv::setNumThreads(previousThreads);
 }
 BENCHMARK(Pass_FilterOpenCv)->Name("pass_filter/opencv");
 
