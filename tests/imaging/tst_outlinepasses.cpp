@@ -46,6 +46,26 @@ Image32 RandomPicture(std::mt19937& random, int extremesPercent, int width = Pic
     return picture;
 }
 
+// Where planes differ from expected(channel, x, y) at any position, border included, that position
+// under `label`; empty when they agree everywhere.
+template <typename Expected>
+std::optional<QString> FirstDifference(const PlanarPicture& planes, Expected expected, const QString& label) {
+    for (std::size_t c = 0; c < planes.channels.size(); ++c) {
+        for (int x = -ChannelPlane::Border; x < planes.width() + ChannelPlane::Border; ++x) {
+            for (int y = -ChannelPlane::Border; y < planes.height() + ChannelPlane::Border; ++y) {
+                if (planes.channels[c].at(x, y) != expected(c, x, y)) {
+                    return QStringLiteral("%1, channel %2, x %3, y %4").arg(label).arg(c).arg(x).arg(y);
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool Inside(const PlanarPicture& planes, int x, int y) {
+    return x >= 0 && x < planes.width() && y >= 0 && y < planes.height();
+}
+
 } // namespace
 
 class TestOutlinePasses : public QObject {
@@ -198,26 +218,37 @@ private slots:
         }
     }
 
-    void fastPathBoundary_data() {
+    // Where the fast path (255 x the sum of |weights| + |Offset| in 32 bits) and its 16-bit sums
+    // (255 x the positive and the negative weights each in 16 bits) begin and end.
+    void pathBoundaries_data() {
         QTest::addColumn<int>("centre");
         QTest::addColumn<int>("ring");
         QTest::addColumn<int>("offset");
         QTest::addColumn<bool>("cannotOverflow");
+        QTest::addColumn<bool>("fits16");
         // INT32_MAX = 255 * 8421504 + 127.
-        QTest::newRow("at the limit") << 8421504 << 0 << 127 << true;
-        QTest::newRow("one past") << 8421504 << 0 << 128 << false;
-        QTest::newRow("negative Offset at the limit") << -8421504 << 0 << -127 << true;
-        QTest::newRow("negative Offset one past") << -8421504 << 0 << -128 << false;
-        QTest::newRow("weights of both signs") << 8421496 << -1 << 127 << true;
-        QTest::newRow("weights of both signs, one past") << 8421497 << -1 << 127 << false;
-        QTest::newRow("defaults") << 100 << -5 << 300 << true;
-        QTest::newRow("Offset alone") << 0 << 0 << IntMin << false;
+        QTest::newRow("at the limit") << 8421504 << 0 << 127 << true << false;
+        QTest::newRow("one past") << 8421504 << 0 << 128 << false << false;
+        QTest::newRow("negative Offset at the limit") << -8421504 << 0 << -127 << true << false;
+        QTest::newRow("negative Offset one past") << -8421504 << 0 << -128 << false << false;
+        QTest::newRow("weights of both signs") << 8421496 << -1 << 127 << true << false;
+        QTest::newRow("weights of both signs, one past") << 8421497 << -1 << 127 << false << false;
+        QTest::newRow("defaults") << 100 << -5 << 300 << true << true;
+        QTest::newRow("Offset alone") << 0 << 0 << IntMin << false << true;
+        // 255 x 128 = 32,640 is the largest multiple of 255 in 16 bits, either sign.
+        QTest::newRow("16 bits, positive at the limit") << 128 << 0 << 300 << true << true;
+        QTest::newRow("16 bits, positive one past") << 129 << 0 << 300 << true << false;
+        QTest::newRow("16 bits, negative at the limit") << -128 << 0 << 300 << true << true;
+        QTest::newRow("16 bits, negative one past") << -129 << 0 << 300 << true << false;
+        QTest::newRow("16 bits, both signs at their limits") << 128 << -16 << 300 << true << true;
+        QTest::newRow("16 bits, the negative one past") << 128 << -17 << 300 << true << false;
     }
-    void fastPathBoundary() {
+    void pathBoundaries() {
         QFETCH(int, centre);
         QFETCH(int, ring);
         QFETCH(int, offset);
         QFETCH(bool, cannotOverflow);
+        QFETCH(bool, fits16);
         OutlineSettings settings;
         InitDefaultSettings(settings);
         for (int x = 2; x <= 4; ++x) {
@@ -228,34 +259,7 @@ private slots:
         settings.filter(3, 3) = centre;
         settings.Offset = offset;
         QCOMPARE(FilterSnapshot::Of(settings).cannotOverflow(), cannotOverflow);
-    }
-
-    void narrowPathBoundary_data() {
-        QTest::addColumn<int>("centre");
-        QTest::addColumn<int>("ring");
-        QTest::addColumn<bool>("fits");
-        // 255 x 128 = 32,640 is the largest multiple of 255 in 16 bits, either sign.
-        QTest::newRow("positive at the limit") << 128 << 0 << true;
-        QTest::newRow("positive one past") << 129 << 0 << false;
-        QTest::newRow("negative at the limit") << -128 << 0 << true;
-        QTest::newRow("negative one past") << -129 << 0 << false;
-        QTest::newRow("both signs at their limits") << 128 << -16 << true; // 8 x -16 = -128
-        QTest::newRow("both signs, the negative one past") << 128 << -17 << false;
-        QTest::newRow("defaults") << 100 << -5 << true;
-    }
-    void narrowPathBoundary() {
-        QFETCH(int, centre);
-        QFETCH(int, ring);
-        QFETCH(bool, fits);
-        OutlineSettings settings;
-        InitDefaultSettings(settings);
-        for (int x = 2; x <= 4; ++x) {
-            for (int y = 2; y <= 4; ++y) {
-                settings.filter(x, y) = ring;
-            }
-        }
-        settings.filter(3, 3) = centre;
-        QCOMPARE(FilterSnapshot::Of(settings).sumsFitSixteenBits(), fits);
+        QCOMPARE(FilterSnapshot::Of(settings).sumsFitSixteenBits(), fits16);
     }
 
     // The planes are filled in blocks of 8 columns by 16 rows where the processor allows, the
@@ -267,23 +271,17 @@ private slots:
             for (const int height : {1, 15, 16, 17, 31, 32, 33, 265}) {
                 const Image32 picture = RandomPicture(random, 20, width, height);
                 const PlanarPicture planes = ToPlanes(picture);
-                for (int x = -ChannelPlane::Border; x < width + ChannelPlane::Border; ++x) {
-                    for (int y = -ChannelPlane::Border; y < height + ChannelPlane::Border; ++y) {
-                        const bool inside = x >= 0 && x < width && y >= 0 && y < height;
-                        const std::array<int, 3> expected{inside ? picture.red(x, y) : 0,
-                                                          inside ? picture.green(x, y) : 0,
-                                                          inside ? picture.blue(x, y) : 0};
-                        for (std::size_t c = 0; c < expected.size(); ++c) {
-                            QVERIFY2(planes.channels[c].at(x, y) == expected[c],
-                                     qPrintable(QStringLiteral("%1 x %2, channel %3, x %4, y %5")
-                                                    .arg(width)
-                                                    .arg(height)
-                                                    .arg(c)
-                                                    .arg(x)
-                                                    .arg(y)));
-                        }
+                const auto expected = [&](std::size_t c, int x, int y) {
+                    if (!Inside(planes, x, y)) {
+                        return 0;
                     }
-                }
+                    return int{c == PlanarPicture::Red     ? picture.red(x, y)
+                               : c == PlanarPicture::Green ? picture.green(x, y)
+                                                           : picture.blue(x, y)};
+                };
+                const auto difference =
+                    FirstDifference(planes, expected, QStringLiteral("%1 x %2").arg(width).arg(height));
+                QVERIFY2(!difference, qPrintable(difference.value_or(QString())));
             }
         }
     }
@@ -294,40 +292,29 @@ private slots:
     void smoothingAtEveryHeight() {
         std::mt19937 random(17);
         for (const int height : {1, 2, 9, 10, 15, 16, 17, 31, 32, 33, 47, 48, 49, 64, 65, 265}) {
-            constexpr int Width = 4;
-            const PlanarPicture plain = ToPlanes(RandomPicture(random, 30, Width, height));
-            PlanarPicture work(Width, height);
+            const PlanarPicture plain = ToPlanes(RandomPicture(random, 30, 4, height));
+            PlanarPicture work(4, height);
             SmoothingPass(plain, work);
-            for (std::size_t c = 0; c < plain.channels.size(); ++c) {
-                const ChannelPlane& in = plain.channels[c];
-                const ChannelPlane& out = work.channels[c];
-                for (int x = -ChannelPlane::Border; x < Width + ChannelPlane::Border; ++x) {
-                    for (int y = -ChannelPlane::Border; y < height + ChannelPlane::Border; ++y) {
-                        int expected = 0;
-                        if (x >= 0 && x < Width && y >= 0 && y < height) {
-                            for (int dx = -1; dx <= 1; ++dx) {
-                                for (int dy = -1; dy <= 1; ++dy) {
-                                    const bool inside =
-                                        x + dx >= 0 && x + dx < Width && y + dy >= 0 && y + dy < height;
-                                    expected += inside ? in.at(x + dx, y + dy) : 0;
-                                }
-                            }
-                            expected /= 9;
-                        }
-                        QVERIFY2(out.at(x, y) == expected,
-                                 qPrintable(QStringLiteral("height %1, channel %2, x %3, y %4")
-                                                .arg(height)
-                                                .arg(c)
-                                                .arg(x)
-                                                .arg(y)));
+            const auto expected = [&](std::size_t c, int x, int y) {
+                if (!Inside(plain, x, y)) {
+                    return 0;
+                }
+                int sum = 0;
+                for (int dx = -1; dx <= 1; ++dx) {
+                    for (int dy = -1; dy <= 1; ++dy) {
+                        sum += Inside(plain, x + dx, y + dy) ? plain.channels[c].at(x + dx, y + dy) : 0;
                     }
                 }
-            }
+                return sum / 9;
+            };
+            const auto difference = FirstDifference(work, expected, QStringLiteral("height %1").arg(height));
+            QVERIFY2(!difference, qPrintable(difference.value_or(QString())));
         }
     }
 
-    // Posterisation goes sixteen values at a time, the last sixteen read before any is written:
-    // every height that ends differently, for each count of rises and for the table lookup.
+    // Posterisation goes sixteen values at a time, the last sixteen read before any is written, and
+    // looks up a shorter column: every height that ends differently, for each count of rises and
+    // for the table lookup.
     void posterisationAtEveryHeight() {
         std::mt19937 random(23);
         for (const int converting : {0, 1, 2, 3, 4, 7}) {
@@ -336,23 +323,19 @@ private slots:
                 const PlanarPicture plain = ToPlanes(RandomPicture(random, 20, 3, height));
                 PlanarPicture work = plain;
                 PosterisationPass(work, converting);
-                for (std::size_t c = 0; c < plain.channels.size(); ++c) {
-                    for (int x = 0; x < 3; ++x) {
-                        for (int y = 0; y < height; ++y) {
-                            QVERIFY2(work.channels[c].at(x, y) == table.level(plain.channels[c].at(x, y)),
-                                     qPrintable(QStringLiteral("N %1, height %2, y %3")
-                                                    .arg(converting)
-                                                    .arg(height)
-                                                    .arg(y)));
-                        }
-                    }
-                }
+                const auto expected = [&](std::size_t c, int x, int y) {
+                    return Inside(plain, x, y) ? table.level(plain.channels[c].at(x, y)) : 0;
+                };
+                const auto difference = FirstDifference(
+                    work, expected, QStringLiteral("N %1, height %2").arg(converting).arg(height));
+                QVERIFY2(!difference, qPrintable(difference.value_or(QString())));
             }
         }
     }
 
-    // The 16-bit path takes rows in blocks of 64 and 16, and a short column one row at a time, and
-    // the flags are turned into rows sixteen at a time: every height that ends in a different mix.
+    // The 16-bit path takes rows in blocks of 64 and 16 and leaves a column shorter than 16 to the
+    // 32-bit path, and the flags are turned into rows sixteen at a time: every height that ends in
+    // a different mix.
     void narrowPathAtEveryBlockMix() {
         OutlineSettings defaults;
         InitDefaultSettings(defaults);
