@@ -157,8 +157,8 @@ public:
     // Plain 32-bit arithmetic; only for snapshots that cannot overflow and Scale != 0. The values
     // under equal weights are added first (in 16 bits: at most 25 x 255), then multiplied once.
     void fastColumn(const PlanarPicture& work, int x, const FilterSnapshot& filter);
-    // Every sum formed in 16 bits, sixteen rows at a time; only for snapshots that cannot
-    // overflow, whose sums fit 16 bits, and Scale != 0.
+    // Every sum formed in 16 bits, sixteen rows at a time (a column of fewer rows takes the fast
+    // path); only for snapshots that cannot overflow, whose sums fit 16 bits, and Scale != 0.
     void narrowColumn(const PlanarPicture& work, int x, const FilterSnapshot& filter);
     // Every product and partial sum checked, in the order dx outer, dy inner.
     void checkedColumn(const PlanarPicture& work, int x, const FilterSnapshot& filter);
