@@ -27,6 +27,7 @@ struct OutlineSettings {
     bool SealCorners = false;    // blacken diagonal-only contacts between white areas
     std::int32_t Outline = 0;    // 0 = the filter pipeline, OutlineCleanLines = clean lines
     std::int32_t CloseGaps = 15; // clean lines: longest bridge across a gap, in pixels
+    std::int32_t Detail = 2;     // shapes page: 1 few big areas, 2 medium, 3 many
 
     // x is the kernel column (1 = leftmost), y the kernel row (1 = top).
     static constexpr int filterIndex(int x, int y) { return (x - 1) * FilterSize + (y - 1); }

@@ -15,3 +15,7 @@ edgewise_add_test(tst_cleanlines SOURCES tst_cleanlines.cpp PipelineFixture.h ${
 if(NOT EDGEWISE_SANITIZE AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
     edgewise_add_test(tst_workingmemory SOURCES tst_workingmemory.cpp LIBS edgewise_imaging LABELS imaging)
 endif()
+# The shapes outline: its joins and smoothings against plain versions, colourable pages, detail levels.
+edgewise_add_test(tst_shapespage SOURCES tst_shapespage.cpp PipelineFixture.h ${PROJECT_SOURCE_DIR}/tools/DemoPictures.cpp
+    LIBS edgewise_shapes Qt6::Gui
+    LABELS imaging)

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "RegionMap.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+// The regions of a map as a graph: each region's size and mean colour, and for each pair of
+// neighbouring regions the length of the border they share. Regions are joined pairwise; every
+// choice breaks ties by the regions' numbers, so the same map always gives the same joins.
+namespace edgewise::shapes {
+
+class RegionGraph {
+public:
+    RegionGraph(const RegionMap& map, const LabPlanes& lab);
+
+    std::int32_t regions() const { return alive_; }
+
+    // Joins the two neighbours whose join adds the least to the colour variance within regions
+    // (Ward's criterion: na nb / (na + nb) |mean a - mean b|²), as long as more than most regions are
+    // left, and then as long as more than fewest are left and that least increase is under stopShare
+    // of the picture's whole variance.
+    void JoinAlikeNeighbours(std::int32_t fewest, std::int32_t most, double stopShare);
+
+    // Every region under minArea pixels, smallest first, joins the neighbour it shares the longest
+    // border with.
+    void JoinSmallRegions(std::int32_t minArea);
+
+    // Every region marked joins the neighbour it shares the longest border with, in the order of
+    // their numbers; marked neighbours count like any other.
+    void JoinMarkedRegions(const std::vector<bool>& marked);
+
+    // map with every pixel's region replaced by the region it was joined into, numbered afresh.
+    RegionMap Joined(const RegionMap& map) const;
+
+private:
+    struct Region {
+        std::int64_t size = 0;
+        std::int64_t sum[3] = {0, 0, 0};
+        std::map<std::int32_t, std::int32_t> border; // neighbour -> shared border length
+    };
+
+    double JoinCost(std::int32_t a, std::int32_t b) const;
+    std::int32_t LongestBorderNeighbour(std::int32_t r) const;
+    void Join(std::int32_t from, std::int32_t into);
+    std::int32_t Root(std::int32_t r) const;
+
+    std::vector<Region> region_;
+    std::vector<std::int32_t> into_; // the region each was joined into, itself while alive
+    std::int32_t alive_ = 0;
+    double totalVariance_ = 0; // sum over all pixels of the squared distance to the mean colour
+};
+
+} // namespace edgewise::shapes
