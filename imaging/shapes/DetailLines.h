@@ -14,7 +14,7 @@ struct DetailRules {
     int shortestFeature = 8;  // pixels of a short stroke that may stay for its contrast: an eye
     int featureContrast = 60; // lightness range around a short stroke's pixels it needs
     int clearance = 3;        // stroke pixels this near a border (in x and y) belong to the border
-    int longestBridge = 6;    // a stroke end this near other ink is joined to it: a shape nearly closed
+    int longestBridge = 10;   // a stroke end this near other ink is joined to it: a shape nearly closed
     int mostAreas = 80;       // areas to colour the page may have with its detail lines
 };
 
