@@ -3,6 +3,7 @@
 #include "ProgramTestParts.h"
 #include "app/OutForm.h"
 #include "app/OutLayout.h"
+#include "app/PageAdviser.h"
 #include "game/GameFolder.h"
 #include "imaging/Pipeline.h"
 #include "imaging/Presets.h"
@@ -24,6 +25,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -106,6 +108,7 @@ private slots:
     void addDuringARunAddsTheEarlierPair();
     void addDisablesBothItemsUntilTheNextRun();
     void pageThatIsNoPageIsNamedInTheStatusBar();
+    void paleDrawingIsAdvisedTheDrawingPreset();
     void optionsPreviewLeavesTheProgramsStateAlone();
     void failedRunReturnsToPictureLoaded_data();
     void failedRunReturnsToPictureLoaded();
@@ -371,12 +374,14 @@ void MainWindowTest::runShowsStopAndGaugeThenResult() {
     QCOMPARE(form_->resForm().view().grab().toImage(), ToQImage(expected.result));
 }
 
-// A nearly blank or mostly black page is named after its run, with what to try, and can still be
-// added; the next good page clears the words.
+// A nearly blank or mostly black page is named after its run, with the choice that gives this
+// picture a page (tried in the background) or that none does; it can still be added, after a
+// question. The next good page clears the words.
 void MainWindowTest::pageThatIsNoPageIsNamedInTheStatusBar() {
     settings_->store({{"Main/MakeSmoothing", "No"}}); // smoothing would blur the stripes to one grey
     startProgram();
     const auto statusText = [this] {
+        form_->pageAdviser().waitForAdvice();
         auto* bar = form_->findChild<QStatusBar*>();
         return bar ? bar->currentMessage() : QString();
     };
@@ -392,18 +397,56 @@ void MainWindowTest::pageThatIsNoPageIsNamedInTheStatusBar() {
         picture.save(file, "BMP");
         return file;
     };
-    const QString advice = "try Middle or Light, Fit or Fill, or the Photo preset under Options.";
 
     makeResult(writePattern("white.bmp", false));
-    QCOMPARE(statusText(), "This page is nearly blank (0.0 % black): " + advice);
+    QCOMPARE(statusText(),
+             QString("This page is nearly blank (0.0 % black), and no preset, way of loading or "
+                     "colour level under Options gives this picture a page to colour."));
     checkIdle(true);
 
     makeResult(game_->writePicture("a.bmp", {355, 265}, QColor(30, 120, 200)));
     QCOMPARE(statusText(), QString());
 
     makeResult(writePattern("stripes.bmp", true));
-    QCOMPARE(statusText(), "This page is mostly black (66.5 % black): " + advice);
+    QCOMPARE(statusText(), QString("This page is mostly black (66.5 % black): the Clean photo preset under "
+                                   "Options gives a page (33.0 % black)."));
     checkIdle(true);
+
+    // Adding it asks first: declined, nothing is added and the outline stays ready.
+    fileItem("AddtoDabbly1")->trigger();
+    QCOMPARE(interaction_->shownDialogs, QStringList{"QMessageBox"});
+    QCOMPARE(form_->state().PictureCount, 3);
+    checkIdle(true);
+    interaction_->onExecDialog = [](QDialog& dialog) {
+        return TestInteraction::clickButton(dialog, "&Add anyway");
+    };
+    fileItem("AddtoDabbly1")->trigger();
+    QCOMPARE(form_->state().PictureCount, 4);
+}
+
+// A pale drawing (pastel shapes on white) gives a blank page with the built-in values; the advice
+// names the preset made for it, and the advice of a run is not told once a new run has started.
+void MainWindowTest::paleDrawingIsAdvisedTheDrawingPreset() {
+    startProgram();
+    QImage picture(355, 265, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(200, 230, 250));
+    painter.drawEllipse(QPoint(120, 130), 70, 60);
+    painter.setBrush(QColor(250, 220, 200));
+    painter.drawRect(220, 60, 90, 120);
+    painter.end();
+    const QString file = QDir(game_->path()).filePath("pale.png");
+    QVERIFY(picture.save(file, "PNG"));
+
+    makeResult(file);
+    form_->pageAdviser().waitForAdvice();
+    const QString status = form_->statusBar()->currentMessage();
+    QVERIFY2(
+        status.startsWith("This page is nearly blank (0.0 % black): the Drawing preset under Options gives a "
+                          "page ("),
+        qPrintable(status));
 }
 
 // Each new percentage is on the screen before the pipeline goes on, and painting it leaves the
