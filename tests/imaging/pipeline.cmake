@@ -15,3 +15,5 @@ edgewise_add_test(tst_cleanlines SOURCES tst_cleanlines.cpp PipelineFixture.h ${
 if(NOT EDGEWISE_SANITIZE AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
     edgewise_add_test(tst_workingmemory SOURCES tst_workingmemory.cpp LIBS edgewise_imaging LABELS imaging)
 endif()
+# Whether a page is one to colour, judged over the picture's own area, and the choices tried when not.
+edgewise_add_test(tst_pageadvice SOURCES tst_pageadvice.cpp LIBS edgewise_imaging LABELS imaging)
