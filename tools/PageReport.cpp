@@ -46,7 +46,8 @@ std::optional<std::string> PageReportLine(const PairPage& page) {
         return std::nullopt;
     }
     if (!page.advice) {
-        return problem + ", and no preset, way of loading or colour level gives this picture a page to colour.";
+        return problem +
+               ", and no preset, way of loading or colour level gives this picture a page to colour.";
     }
     return problem + ": " + OptionFor(page.advice->choice) + " gives a page (" +
            OneDecimal(page.advice->verdict.blackPercent()) + " % black).";

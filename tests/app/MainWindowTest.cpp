@@ -19,9 +19,11 @@
 #include "ui/SrcImage.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,6 +33,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
+#include <QtEndian>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -74,6 +77,18 @@ private:
     std::function<void(QObject*)> onPaint_;
 };
 
+// The CRC of a PNG chunk.
+quint32 Crc32(const QByteArray& bytes) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= static_cast<unsigned char>(byte);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+    }
+    return ~crc;
+}
+
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -97,6 +112,9 @@ private slots:
     void loadAsksForABitmapAndShowsIt_data();
     void loadAsksForABitmapAndShowsIt();
     void cancelledOrFailedLoadChangesNothing();
+    void firstStartShowsWhereToBegin();
+    void loadErrorsAdviseByCause_data();
+    void loadErrorsAdviseByCause();
     void cutSaysHowMuchOfALargePictureItKeeps_data();
     void cutSaysHowMuchOfALargePictureItKeeps();
     void runShowsStopAndGaugeThenResult();
@@ -335,6 +353,71 @@ void MainWindowTest::cutSaysHowMuchOfALargePictureItKeeps() {
     QCOMPARE(form_->statusBar()->currentMessage(), notice);
     load(game_->writePicture("small.bmp", {100, 80}, QColor(20, 90, 160)));
     QCOMPARE(form_->statusBar()->currentMessage(), QString());
+}
+
+// Until a picture is loaded the Source Image window says where to begin.
+void MainWindowTest::firstStartShowsWhereToBegin() {
+    startProgram();
+    auto* hint = form_->srcForm().findChild<QLabel*>("FirstHint");
+    QVERIFY(hint != nullptr && hint->isVisible());
+    QVERIFY(hint->text().startsWith(
+        QString::fromUtf8("File \u25B8 Load a photo or drawing, then Processing...")));
+    QVERIFY(WriteFile(game_->path("bad.bmp"), "not a bitmap at all"));
+    load(game_->path("bad.bmp"));
+    QVERIFY(hint->isVisible());
+    load(game_->writePicture("a.bmp", {355, 265}, QColor(30, 120, 200)));
+    QVERIFY(!hint->isVisible());
+}
+
+// The details of a failed load say what to do for its cause.
+void MainWindowTest::loadErrorsAdviseByCause_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("advice");
+    QByteArray bitmap;
+    {
+        QBuffer buffer(&bitmap);
+        buffer.open(QIODevice::WriteOnly);
+        QImage(200, 100, QImage::Format_RGB32).save(&buffer, "BMP");
+    }
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QImage picture(200, 100, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        picture.save(&buffer, "JPG");
+    }
+    // A PNG whose header claims 20000 x 20000 pixels.
+    QByteArray huge;
+    {
+        QBuffer buffer(&huge);
+        buffer.open(QIODevice::WriteOnly);
+        QImage(8, 8, QImage::Format_RGB32).save(&buffer, "PNG");
+    }
+    qToBigEndian<quint32>(20000, huge.data() + 16);
+    qToBigEndian<quint32>(20000, huge.data() + 20);
+    qToBigEndian<quint32>(Crc32(huge.mid(12, 17)), huge.data() + 29);
+    QTest::newRow("bitmap cut short") << bitmap.left(bitmap.size() / 2) << "short.bmp"
+                                      << "cut short";
+    QTest::newRow("jpeg cut short") << jpeg.left(jpeg.size() / 2) << "short.jpg"
+                                    << "cut short";
+    QTest::newRow("too large") << huge << "huge.png"
+                               << "up to 67 million pixels";
+    QTest::newRow("no picture") << QByteArray("hello") << "text.png"
+                                << "paint program";
+}
+
+void MainWindowTest::loadErrorsAdviseByCause() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, name);
+    QFETCH(QString, advice);
+    startProgram();
+    QVERIFY(WriteFile(game_->path(name), content));
+    load(game_->path(name));
+    QCOMPARE(interaction_->details.size(), qsizetype{1});
+    QVERIFY2(interaction_->details[0].contains(advice),
+             qPrintable(interaction_->messages[0] + " / " + interaction_->details[0]));
 }
 
 void MainWindowTest::cancelledOrFailedLoadChangesNothing() {

@@ -4,6 +4,7 @@
 #include "AppFixture.h"
 #include "ProgramDriving.h"
 #include "ProgramTestParts.h"
+#include "app/PageAdviser.h"
 #include "imaging/QImageConversion.h"
 #include "imaging/WorkingImages.h"
 #include "tests/tools/ToolRuns.h"
@@ -14,8 +15,10 @@
 
 #include <QComboBox>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -85,6 +88,7 @@ private slots:
     void choiceAfterLoadingAppliesToThePicture();
     void cutKeepsTheSameSurroundingsWhenChosenAgain();
     void pictureChangedOnDiskIsNotPlacedAgain();
+    void toolGivesTheWindowsWarning();
 
 private:
     // Opens Options, lets edit change the controls, keeps the preview's page and presses Ok.
@@ -203,6 +207,38 @@ void PlacementTest::pictureChangedOnDiskIsNotPlacedAgain() {
     LoadThroughMenu(*form_, *interaction_, file);
     run();
     QVERIFY(form_->state().ResultReady);
+}
+
+// A pale drawing's blank page: the window and edgewise-pair say the same, each naming the Drawing
+// preset in its own terms.
+void PlacementTest::toolGivesTheWindowsWarning() {
+    QImage picture(600, 400, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(200, 230, 250));
+    painter.drawEllipse(QPoint(200, 200), 120, 100);
+    painter.end();
+    const QString file = game_->path("pale.png");
+    QVERIFY(picture.save(file, "PNG"));
+    settings_->store({{"Main/MakeSmoothing", "No"}});
+    form_ = StartProgram(game_->path(), *interaction_);
+
+    LoadThroughMenu(*form_, *interaction_, file);
+    run();
+    form_->pageAdviser().waitForAdvice();
+    const QString window = form_->statusBar()->currentMessage();
+
+    QTemporaryDir out;
+    const ToolRun tool = RunProgram(EDGEWISE_PAIR_PATH, {file, out.path(), "3"});
+    QCOMPARE(tool.exitCode, 0);
+    const QString problem = "This page is nearly blank (0.0 % black): ";
+    QVERIFY2(window.startsWith(problem + "the Drawing preset under Options gives a page ("),
+             qPrintable(window));
+    QVERIFY2(tool.standardError.startsWith(problem + "--preset drawing gives a page ("),
+             qPrintable(tool.standardError));
+    // The same page of the same choice.
+    QCOMPARE(window.section('(', 2), tool.standardError.trimmed().section('(', 2));
 }
 
 QTEST_MAIN(PlacementTest)
