@@ -2,14 +2,18 @@
 
 #include "GaugeBar.h"
 #include "OutLayout.h"
+#include "PageAdviser.h"
 #include "PageWarning.h"
 #include "game/GameFolder.h"
 #include "game/PlayerPage.h"
 #include "imaging/Pipeline.h"
+#include "imaging/Placement.h"
 #include "imaging/SourceLoading.h"
+#include "imaging/WorkingImages.h"
 #include "settings/SettingsStore.h"
 #include "ui/About.h"
 #include "ui/Agree.h"
+#include "ui/BrowserStart.h"
 #include "ui/DialogOpening.h"
 #include "ui/ErrorGuard.h"
 #include "ui/Help.h"
@@ -33,6 +37,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMetaObject>
 #include <QMimeData>
 #include <QPrintDialog>
@@ -94,6 +99,19 @@ std::optional<QString> DroppedFile(const QMimeData* data) {
     return data->urls().front().toLocalFile();
 }
 
+QString LoadingWord(std::int32_t loading) {
+    switch (loading) {
+    case 0:
+        return QCoreApplication::translate("TOutForm", "Cut");
+    case 2:
+        return QCoreApplication::translate("TOutForm", "Fit");
+    case 3:
+        return QCoreApplication::translate("TOutForm", "Fill");
+    default:
+        return QCoreApplication::translate("TOutForm", "Stretch");
+    }
+}
+
 QFont BoldFont(int pixelSize) {
     QFont font;
     font.setBold(true);
@@ -131,6 +149,13 @@ void TOutForm::FormCreate() {
     InitDefaultSettings(state_.DefaultSettings);
     const LoadSettingsResult loaded = LoadSettings(state_.DefaultSettings, state_.Settings);
     state_.FirstRun = loaded.FirstRun;
+
+    pageAdviser_ = new PageAdviser(this);
+    connect(pageAdviser_, &PageAdviser::advised, this,
+            [this](const QString& text) { statusBar()->showMessage(text); });
+    browserStart_ = new BrowserStart(this);
+    browserStart_->setObjectName(QStringLiteral("BrowserStart"));
+    connect(browserStart_, &BrowserStart::failed, this, &TOutForm::BrowserFailed);
 
     CreateMenus();
     CreatePanel();
@@ -263,6 +288,18 @@ void TOutForm::CreatePictureWindows() {
     mdiArea_->addSubWindow(srcForm_);
     srcForm_->show();
 
+    // An empty window tells a first-time user nothing: it says where to begin until a picture is in.
+    firstHint_ =
+        new QLabel(tr("File \u25B8 Load a photo or drawing, then Processing...\n\n(or drop a picture "
+                      "file here)"),
+                   &srcForm_->view());
+    firstHint_->setObjectName(QStringLiteral("FirstHint"));
+    firstHint_->setAlignment(Qt::AlignCenter);
+    firstHint_->setWordWrap(true);
+    firstHint_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    firstHint_->setGeometry(srcForm_->view().rect().adjusted(10, 10, -10, -10));
+    firstHint_->setVisible(!state_.SourceLoaded);
+
     resForm_ = new TResForm(state_.Images.ResultImage, state_.ResultReady, state_.ResultPopupLive,
                             [this] { AddtoDabbly1Click(); });
     mdiArea_->addSubWindow(resForm_);
@@ -282,6 +319,9 @@ void TOutForm::UpdateMainLayout() {
     exitButton_->setVisible(!state_.Processing);
     gauge1_->setVisible(state_.Processing);
 
+    if (firstHint_ != nullptr) {
+        firstHint_->setVisible(!state_.SourceLoaded);
+    }
     addtoDabbly1_->setEnabled(state_.ResultReady);
     print1_->setEnabled(state_.ResultReady || outlineMade_);
     exportPdf1_->setEnabled(state_.ResultReady || outlineMade_);
@@ -410,6 +450,17 @@ void TOutForm::RunPipeline() {
     };
     WorkingImages& images = state_.Images;
     const QString runFile = loadedFile_;
+    // Loading may have changed since the picture was placed; the run takes the page it says.
+    if (!RunGuarded(
+            interaction_, [this] { PlaceAsSettingsSay(); },
+            [&](const QString& message) { return MessageDetails::ForLoad(runFile, message); })) {
+        state_.Processing = false;
+        UpdateMainLayout();
+        return;
+    }
+    const std::shared_ptr<PlacedPicture> runPicture = picture_;
+    const std::int32_t runLoading = placedLoading_;
+    pageAdviser_->forget();
     ++runDepth_;
     RunGuarded(
         interaction_,
@@ -421,7 +472,7 @@ void TOutForm::RunPipeline() {
                 outlineMade_ = true;
                 resultFile_ = runFile;
                 resForm_->RepaintPicture();
-                ShowPageWarning();
+                ShowPageWarning(runPicture, runLoading);
                 showStatus(tr("Outline ready for %1: Add to Dabbly! puts it into the game.")
                                .arg(QFileInfo(runFile).fileName()));
             } else {
@@ -440,12 +491,32 @@ void TOutForm::RunPipeline() {
     }
 }
 
-void TOutForm::ShowPageWarning() {
-    if (const std::optional<QString> warning = PageWarning(state_.Images.ResultImage)) {
-        statusBar()->showMessage(*warning);
-    } else {
+void TOutForm::ShowPageWarning(const std::shared_ptr<PlacedPicture>& runPicture, std::int32_t runLoading) {
+    const Image32& result = state_.Images.ResultImage;
+    const PageArea area = runPicture
+                              ? PictureArea(runPicture->size(), runLoading, result.width(), result.height())
+                              : PageArea{0, 0, result.width(), result.height()};
+    resultVerdict_ = JudgePage(result, area);
+    if (resultVerdict_->kind == PageKind::Fine) {
         statusBar()->clearMessage(); // a good page clears an earlier page's warning
+        return;
     }
+    statusBar()->showMessage(PageAdvicePending(*resultVerdict_));
+    if (runPicture) {
+        pageAdviser_->start(*runPicture, state_.Settings, *resultVerdict_);
+    }
+}
+
+void TOutForm::PlaceAsSettingsSay() {
+    if (!picture_ || PlacementFor(state_.Settings.Loading) == PlacementFor(placedLoading_)) {
+        return;
+    }
+    state_.Images.SourceImage = picture_->page(state_.Settings.Loading);
+    placedLoading_ = state_.Settings.Loading;
+    srcForm_->RepaintPicture();
+    statusBar()->showMessage(CutNotice(picture_->size(), placedLoading_));
+    showStatus(tr("%1 is now placed by %2, as Options say")
+                   .arg(QFileInfo(loadedFile_).fileName(), LoadingWord(placedLoading_)));
 }
 
 void TOutForm::Load1Click() {
@@ -464,13 +535,19 @@ void TOutForm::LoadPictureFile(const QString& file) {
     const bool loaded = RunGuarded(
         interaction_,
         [&] {
-            size = LoadSourcePicture(ToPath(file), state_.Settings.Loading, state_.Images.SourceImage,
-                                     state_.SourceLoaded);
+            auto picture = std::make_shared<PlacedPicture>(ToPath(file), state_.Settings.Loading,
+                                                           state_.Images.SourceImage);
+            size = picture->size();
+            state_.Images.SourceImage = picture->page(state_.Settings.Loading);
+            state_.SourceLoaded = true;
+            picture_ = std::move(picture);
+            placedLoading_ = state_.Settings.Loading;
+            pageAdviser_->forget();
             UpdateMainLayout();
             srcForm_->RepaintPicture();
             statusBar()->showMessage(CutNotice(size, state_.Settings.Loading));
         },
-        [&](const QString&) { return MessageDetails::ForLoad(file); });
+        [&](const QString& message) { return MessageDetails::ForLoad(file, message); });
     if (!loaded) {
         return;
     }
@@ -552,6 +629,10 @@ void TOutForm::AddtoDabbly1Click() {
     const auto smallFile = [this](std::int32_t number) {
         return FromPath(SmallPicturePath(ToPath(state_.ProgramDir), number));
     };
+    if (state_.ResultReady && !ConfirmAddingThisPage()) {
+        showStatus(tr("Not added: the outline stays ready."));
+        return;
+    }
     RunGuarded(
         interaction_,
         [&] {
@@ -577,6 +658,27 @@ void TOutForm::AddtoDabbly1Click() {
         });
 }
 
+bool TOutForm::ConfirmAddingThisPage() {
+    if (!resultVerdict_) {
+        return true;
+    }
+    const std::optional<QString> problem = PageProblem(*resultVerdict_);
+    if (!problem) {
+        return true;
+    }
+    QMessageBox box(
+        QMessageBox::Question, tr("Add to Dabbly!"),
+        tr("%1: a child would find little to colour on it. Add it to Dabbly! anyway?").arg(*problem),
+        QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("AddAnyway"));
+    QPushButton* add = box.addButton(tr("&Add anyway"), QMessageBox::AcceptRole);
+    QPushButton* keep = box.addButton(tr("&Don't add"), QMessageBox::RejectRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    interaction_.execDialog(box);
+    return box.clickedButton() == add;
+}
+
 void TOutForm::showStatus(const QString& text) {
     statusText_->setText(text);
 }
@@ -589,16 +691,36 @@ QString TOutForm::statusText() const {
 void TOutForm::PlayinBrowser1Click() {
     RunGuarded(interaction_, [this] {
         const QString page = FromPath(WritePlayerPage(ToPath(state_.ProgramDir)));
-        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {
-            throw std::runtime_error(
-                tr("The colouring page was written, but no browser could be started to show it: %1")
-                    .arg(page)
-                    .toStdString());
-        }
-        // The browser may still fail on its own after it was started; the page is there either way.
-        showStatus(
-            tr("Wrote %1 and asked the desktop's browser to open it").arg(QDir::toNativeSeparators(page)));
+        showStatus(tr("Wrote %1; the browser is starting").arg(QDir::toNativeSeparators(page)));
+        // Whether a browser came up is known only later; BrowserFailed says so then.
+        browserStart_->open(page);
     });
+}
+
+void TOutForm::BrowserFailed(const QString& page, const QString& reason) {
+    const QString native = QDir::toNativeSeparators(page);
+    showStatus(tr("Wrote %1, but no browser showed it: %2").arg(native, reason));
+    QMessageBox box(QMessageBox::Warning, tr("Play in Browser"),
+                    tr("The colouring page was written, but no browser could be started to show it (%1).\r"
+                       "Open it from your browser's File menu: %2")
+                        .arg(reason, native),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("BrowserFailed"));
+    box.setText(displayText(box.text()));
+    QPushButton* show = box.addButton(tr("&Show the file"), QMessageBox::ActionRole);
+    QPushButton* close = box.addButton(QMessageBox::Close);
+    box.setDefaultButton(close);
+    box.setEscapeButton(close);
+    interaction_.execDialog(box);
+    if (box.clickedButton() == show &&
+        !QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(page).absolutePath()))) {
+        interaction_.showErrorMessage(
+            tr("No file manager could be started either. The page is %1").arg(native));
+    }
+}
+
+QString TOutForm::ResultPictureName() const {
+    return QFileInfo(resultFile_).completeBaseName();
 }
 
 void TOutForm::Print1Click() {
@@ -606,9 +728,14 @@ void TOutForm::Print1Click() {
         QPrinter printer(QPrinter::HighResolution);
         SetUpOutlinePrinter(printer);
         QPrintDialog dialog(&printer, this);
-        if (interaction_.execDialog(dialog) == QDialog::Accepted) {
-            PrintOutline(printer, state_.Images.ResultImage);
+        if (interaction_.execDialog(dialog) != QDialog::Accepted) {
+            return;
         }
+        PrintOutline(printer, state_.Images.ResultImage);
+        const QString where = printer.outputFileName().isEmpty()
+                                  ? tr("to %1").arg(printer.printerName())
+                                  : tr("into %1").arg(QDir::toNativeSeparators(printer.outputFileName()));
+        showStatus(tr("Printed the outline of %1 %2").arg(QFileInfo(resultFile_).fileName(), where));
     });
 }
 
@@ -619,11 +746,15 @@ void TOutForm::ExportPdf1Click() {
                            tr("PDF files (*.pdf)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("pdf"));
-        dialog.selectFile(QStringLiteral("outline.pdf"));
+        const QString name = ResultPictureName();
+        dialog.selectFile((name.isEmpty() ? tr("outline") : name) + QStringLiteral(".pdf"));
         if (interaction_.execDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
             return;
         }
-        ExportOutlinePdf(dialog.selectedFiles().constFirst(), state_.Images.ResultImage, LocalePageSize());
+        const QString pdf = dialog.selectedFiles().constFirst();
+        ExportOutlinePdf(pdf, state_.Images.ResultImage, LocalePageSize());
+        showStatus(tr("Saved the outline of %1 as %2")
+                       .arg(QFileInfo(resultFile_).fileName(), QDir::toNativeSeparators(pdf)));
     });
 }
 
@@ -636,9 +767,18 @@ void TOutForm::ExitButtonClick() {
 }
 
 void TOutForm::Options1Click() {
+    // The dialog's preview places the loaded picture as the edited Loading says.
+    PictureForLoading pictureFor;
+    if (const std::shared_ptr<PlacedPicture> picture = picture_) {
+        pictureFor = [picture](std::int32_t loading) -> const Image32& { return picture->page(loading); };
+    }
     OpenModalDialog<TOptionsForm>(interaction_, state_.Settings, state_.DefaultSettings, state_.Topic,
                                   state_.ProgramDir, interaction_, this,
-                                  state_.SourceLoaded ? &state_.Images.SourceImage : nullptr);
+                                  state_.SourceLoaded ? &state_.Images.SourceImage : nullptr, pictureFor);
+    // Ok, a preset or a failed save that kept the values may all have changed Loading.
+    RunGuarded(
+        interaction_, [this] { PlaceAsSettingsSay(); },
+        [this](const QString& message) { return MessageDetails::ForLoad(loadedFile_, message); });
 }
 
 void TOutForm::Help2Click() {

@@ -2,9 +2,13 @@
 
 #include "OutState.h"
 #include "SessionStore.h"
+#include "imaging/PageVerdict.h"
+#include "imaging/PlacedPicture.h"
 #include "ui/Interaction.h"
 
 #include <QMainWindow>
+#include <memory>
+#include <optional>
 
 class QAction;
 class QFrame;
@@ -15,7 +19,9 @@ class QPushButton;
 
 namespace edgewise {
 
+class BrowserStart;
 class GaugeBar;
+class PageAdviser;
 class PictureWindow;
 class TResForm;
 class TSrcForm;
@@ -45,6 +51,9 @@ public:
     // Says what just happened in the status bar, until the next thing happens.
     void showStatus(const QString& text);
     QString statusText() const;
+    // Tries the other choices for a page that came out nearly blank or mostly black in the background.
+    PageAdviser& pageAdviser() const { return *pageAdviser_; }
+    BrowserStart& browserStart() const { return *browserStart_; }
 
 public slots:
     void Load1Click();
@@ -80,8 +89,17 @@ private:
     void CreatePanel();
     void CreatePictureWindows();
     void RunPipeline();
-    // After a completed run: a page nearly blank or mostly black is named in the status bar.
-    void ShowPageWarning();
+    // After a completed run: a page nearly blank or mostly black is named in the status bar, and the
+    // choices that might give a page are tried on the run's picture.
+    void ShowPageWarning(const std::shared_ptr<PlacedPicture>& runPicture, std::int32_t runLoading);
+    // Puts the loaded picture on the page again when Loading no longer says how it was placed (the
+    // dialog, a preset or a stored value changed it). Throws when the picture cannot be read again.
+    void PlaceAsSettingsSay();
+    // Asks before a page that is no page to colour goes into the game; true to go on.
+    bool ConfirmAddingThisPage();
+    void BrowserFailed(const QString& page, const QString& reason);
+    // The name of the picture the outline was made from, for the status line and file names.
+    QString ResultPictureName() const;
     void CloseProgram();
     // Loads the picture file as File > Load does once a file is chosen.
     void LoadPictureFile(const QString& file);
@@ -110,7 +128,15 @@ private:
     TResForm* resForm_ = nullptr;
 
     QString loadedFile_; // the picture in SourceImage
-    QString resultFile_; // the picture the outline in ResultImage was made from
+    // The picture in SourceImage, to be placed again in another way of loading; shared with the
+    // run made from it and its advice.
+    std::shared_ptr<PlacedPicture> picture_;
+    std::int32_t placedLoading_ = 0;           // how picture_ is placed in SourceImage
+    std::optional<PageVerdict> resultVerdict_; // of the outline in ResultImage
+    PageAdviser* pageAdviser_ = nullptr;
+    BrowserStart* browserStart_ = nullptr;
+    QLabel* firstHint_ = nullptr; // in the Source Image window until a picture is loaded
+    QString resultFile_;          // the picture the outline in ResultImage was made from
     bool shownOnce_ = false;
     int runDepth_ = 0;           // > 0 while ProcessImage runs inside Button1Click
     bool closeDeferred_ = false; // a close asked for during a run; done when the run returns

@@ -5,6 +5,7 @@
 #include "game/GameFolder.h"
 #include "gif/RxGIF.h"
 #include "imaging/Pipeline.h"
+#include "imaging/PlacedPicture.h"
 #include "imaging/SourceLoading.h"
 #include "imaging/WorkingImages.h"
 
@@ -64,20 +65,28 @@ void PlaceFiles(const std::vector<PendingFile>& files) {
     }
 }
 
-// Loads the picture and runs the pipeline on it to its end.
-void LoadAndProcess(const PairRequest& request, WorkingImages& images) {
-    bool sourceLoaded = false;
-    LoadSourcePicture(request.Picture, request.Settings.Loading, images.SourceImage, sourceLoaded);
+// Loads the picture and runs the pipeline on it to its end; tells page what the page came out like,
+// trying the other choices on the picture when it is no page to colour.
+void LoadAndProcess(const PairRequest& request, WorkingImages& images, PairPage* page) {
+    PlacedPicture picture(request.Picture, request.Settings.Loading, images.SourceImage);
+    images.SourceImage = picture.page(request.Settings.Loading);
     if (ProcessWithoutHooks(images, request.Settings) != RunOutcome::Completed) {
         throw std::logic_error("The outline pipeline stopped without being asked to");
+    }
+    if (page == nullptr) {
+        return;
+    }
+    page->verdict = JudgePageOf(images.ResultImage, picture.size(), request.Settings);
+    if (page->verdict.kind != PageKind::Fine) {
+        page->advice = FindChoiceThatGivesAPage(picture, request.Settings);
     }
 }
 
 } // namespace
 
-AddedPair AddPairToGame(const PairRequest& request) {
+AddedPair AddPairToGame(const PairRequest& request, PairPage* page) {
     WorkingImages images;
-    LoadAndProcess(request, images);
+    LoadAndProcess(request, images, page);
     const GameFilesCheck check = CheckGameFiles(*request.AddTo);
     if (!check.allPresent()) {
         throw std::runtime_error(MissingGameFilesMessage);
@@ -87,9 +96,9 @@ AddedPair AddPairToGame(const PairRequest& request) {
     return AddPictureToGame(*request.AddTo, images.ResultImage, images.ThumbImage, pictureCount, resultReady);
 }
 
-void MakePicturePair(const PairRequest& request) {
+void MakePicturePair(const PairRequest& request, PairPage* page) {
     WorkingImages images;
-    LoadAndProcess(request, images);
+    LoadAndProcess(request, images, page);
 
     // The outline first, then the small picture, through one GIF image object, as AddPictureToGame
     // does; WriteToFile is WriteToStream followed by ReplaceFileContents, so the bytes are the same.

@@ -3,12 +3,14 @@
 // exactly what "Add to Dabbly!" would write; with --add it adds the pair to a game folder as
 // "Add to Dabbly!" does.
 
+#include "PageReport.h"
 #include "PairArguments.h"
 #include "PicturePair.h"
 
 #include <algorithm>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,15 +23,24 @@ int main(int argc, char* argv[]) {
             std::cout << edgewise::PairUsage;
             return 0;
         }
+        // The page's warning, as the window gives it; the pair is made all the same.
+        edgewise::PairPage page;
+        const auto warn = [&page] {
+            if (const std::optional<std::string> line = edgewise::PageReportLine(page)) {
+                std::cerr << *line << '\n';
+            }
+        };
         if (request.AddTo) {
-            const edgewise::AddedPair added = edgewise::AddPairToGame(request);
+            const edgewise::AddedPair added = edgewise::AddPairToGame(request, &page);
+            warn();
             if (added.NumberMoved) {
                 std::cerr << edgewise::NumberMovedMessage(added.Number) << '\n';
             }
             std::cout << added.Number << '\n';
             return 0;
         }
-        edgewise::MakePicturePair(request);
+        edgewise::MakePicturePair(request, &page);
+        warn();
         return 0;
     } catch (const edgewise::UsageError& error) {
         std::cerr << "edgewise-pair: " << error.what() << '\n' << edgewise::PairUsage;

@@ -28,7 +28,7 @@ QString MessageDetails::SystemReason(const QString& file) {
     return tr("The system says: %1.").arg(probe.errorString());
 }
 
-QString MessageDetails::ForLoad(const QString& file) {
+QString MessageDetails::ForLoad(const QString& file, const QString& message) {
     QStringList lines{tr("File: %1").arg(Native(file))};
     const QString reason = SystemReason(file);
     if (!reason.isEmpty()) {
@@ -36,10 +36,35 @@ QString MessageDetails::ForLoad(const QString& file) {
         lines << (QFileInfo::exists(file) ? tr("Check that you may read the file, then load it again.")
                                           : tr("Check where the picture is now, then load it again."));
     } else {
-        lines << tr("Choose a picture in one of the formats the Load dialog lists; if this one is damaged, "
-                    "save it again in a paint program and load that file.");
+        lines << WhatToDoWithAPicture(message);
     }
     return Lines(lines);
+}
+
+// The readers' messages name the cause: too large (a bitmap says "Out of memory"), cut short (a
+// bitmap says "Stream read error"), or a file that is no picture they know.
+QString MessageDetails::WhatToDoWithAPicture(const QString& message) {
+    if (message == QStringLiteral("Out of memory") || message.contains(QStringLiteral("is too large"))) {
+        QString advice =
+            tr("Edgewise reads pictures of up to 67 million pixels (for example 8192 x 8192). Make "
+               "this one smaller in a paint program or photo viewer (its page is only 355 x 265 "
+               "pixels, so 2000 pixels across is plenty) and load that file.");
+        if (!message.startsWith(QStringLiteral("Out of memory"))) {
+            advice +=
+                tr(" A large JPEG may also load with Fit or Fill under Options, which read it reduced.");
+        }
+        return advice;
+    }
+    if (message == QStringLiteral("Stream read error") || message.contains(QStringLiteral("ends before"))) {
+        return tr("The file ends before its picture does: it was probably cut short while it was copied or "
+                  "downloaded. Copy it again from where it came from and load the new copy.");
+    }
+    if (message.contains(QStringLiteral("no longer there")) ||
+        message.contains(QStringLiteral("has changed"))) {
+        return tr("Load the picture again with File > Load.");
+    }
+    return tr("Choose a picture in one of the formats the Load dialog lists; if this one is damaged, "
+              "save it again in a paint program and load that file.");
 }
 
 QString MessageDetails::ForAdd(const QString& programDir, const QString& outlineFile,

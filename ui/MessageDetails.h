@@ -12,8 +12,8 @@ namespace edgewise {
 class MessageDetails {
     Q_DECLARE_TR_FUNCTIONS(edgewise::MessageDetails)
 public:
-    // A picture that could not be loaded.
-    static QString ForLoad(const QString& file);
+    // A picture that could not be loaded, with the reader's message: what to do depends on why.
+    static QString ForLoad(const QString& file, const QString& message = {});
     // A picture pair that could not be added to the game's folder.
     static QString ForAdd(const QString& programDir, const QString& outlineFile, const QString& smallFile,
                           const QString& message);
@@ -28,6 +28,7 @@ public:
 
 private:
     static QString SystemReason(const QString& file);
+    static QString WhatToDoWithAPicture(const QString& message);
 };
 
 } // namespace edgewise

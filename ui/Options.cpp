@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace edgewise {
 
@@ -39,13 +40,18 @@ constexpr int GridRow(int n) {
 
 TOptionsForm::TOptionsForm(OutlineSettings& outlineSettings, const OutlineSettings& defaultSettings,
                            HelpTopic& helpTopic, const QString& programDir, Interaction& interaction,
-                           QWidget* parent, const Image32* previewPicture)
+                           QWidget* parent, const Image32* previewPicture,
+                           PictureForLoading previewPictureFor)
     : FixedDialog(parent), outlineSettings_(outlineSettings), defaultSettings_(defaultSettings),
       helpTopic_(helpTopic), programDir_(programDir), interaction_(interaction) {
     setWindowTitle(tr("Quorvel Edgewise Options"));
     setFont(BoldDialogFont());
     CreateControls();
     pageOptions_ = new PageOptions(previewPicture, this);
+    // With the loaded picture at hand, the preview places it as the edited Loading says.
+    if (previewPictureFor) {
+        pageOptions_->preview()->setPictureForLoading(std::move(previewPictureFor));
+    }
     outlineChoice_ = new OutlineChoice(pageOptions_);
     // Under the preset and the preview, above the page passes.
     if (auto* column = qobject_cast<QVBoxLayout*>(pageOptions_->layout())) {

@@ -4,6 +4,7 @@
 #include "FixedDialog.h"
 #include "HelpTopic.h"
 #include "Interaction.h"
+#include "PagePreview.h"
 #include "settings/OutlineSettings.h"
 
 #include <array>
@@ -27,7 +28,8 @@ class TOptionsForm : public FixedDialog {
 public:
     TOptionsForm(OutlineSettings& outlineSettings, const OutlineSettings& defaultSettings,
                  HelpTopic& helpTopic, const QString& programDir, Interaction& interaction,
-                 QWidget* parent = nullptr, const Image32* previewPicture = nullptr);
+                 QWidget* parent = nullptr, const Image32* previewPicture = nullptr,
+                 PictureForLoading previewPictureFor = {});
     bool isReady() const { return true; }
 
     // SpinEdit n (1..27) shows Filter[x][y] for n = 5 (y - 1) + x, then Scale (26) and Offset (27).

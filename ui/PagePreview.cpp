@@ -50,17 +50,19 @@ void PagePreview::flush() {
 }
 
 void PagePreview::redraw(const OutlineSettings& settings) {
-    // The run's own images: what it writes stays here.
-    Image32 page(picture_.width(), picture_.height());
-    Image32 thumb(ThumbWidth, ThumbHeight);
-    bool ready = false;
     try {
-        ProcessImage({picture_, page, thumb, ready}, settings, {});
+        const Image32& picture = pictureFor_ ? pictureFor_(settings.Loading) : picture_;
+        // The run's own images: what it writes stays here.
+        Image32 page(picture.width(), picture.height());
+        Image32 thumb(ThumbWidth, ThumbHeight);
+        bool ready = false;
+        ProcessImage({picture, page, thumb, ready}, settings, {});
         figures_ = CountPageAreas(page);
         page_ = std::move(page);
         problem_.clear();
     } catch (const std::exception& error) {
-        // The same values end a run with this message; the preview says so instead of a page.
+        // The same values end a run with this message (or the picture cannot be placed again); the
+        // preview says so instead of a page.
         page_.reset();
         problem_ = QString::fromUtf8(error.what());
     }

@@ -6,12 +6,18 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 class QCheckBox;
 class QLabel;
 
 namespace edgewise {
+
+// The loaded picture placed in a way of loading (the Loading value), for a preview that follows
+// that choice too. Throws std::runtime_error when the picture cannot be placed again.
+using PictureForLoading = std::function<const Image32&(std::int32_t loading)>;
 
 // The page the current picture would give with the values as edited, under it "N areas to colour,
 // M too small" and a switch that tints every area a light colour of its own and the too-small ones
@@ -25,6 +31,8 @@ public:
 
     // Without a picture the preview shows a drawn sample.
     explicit PagePreview(const Image32* picture, QWidget* parent = nullptr);
+    // From now on each redraw takes the picture as the edited Loading places it.
+    void setPictureForLoading(PictureForLoading pictureFor) { pictureFor_ = std::move(pictureFor); }
 
     // Redraws with these values once the edits of this moment are done.
     void schedule(const OutlineSettings& settings);
@@ -41,6 +49,7 @@ private:
     void showPage();
 
     Image32 picture_;
+    PictureForLoading pictureFor_;
     OutlineSettings pending_;
     QTimer timer_;
     std::optional<Image32> page_;

@@ -3,6 +3,7 @@
 #include "ProgramTestParts.h"
 #include "app/OutForm.h"
 #include "app/OutLayout.h"
+#include "app/PageAdviser.h"
 #include "game/GameFolder.h"
 #include "imaging/Pipeline.h"
 #include "imaging/Presets.h"
@@ -18,17 +19,21 @@
 #include "ui/SrcImage.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
+#include <QtEndian>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -72,6 +77,18 @@ private:
     std::function<void(QObject*)> onPaint_;
 };
 
+// The CRC of a PNG chunk.
+quint32 Crc32(const QByteArray& bytes) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= static_cast<unsigned char>(byte);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+    }
+    return ~crc;
+}
+
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -95,6 +112,9 @@ private slots:
     void loadAsksForABitmapAndShowsIt_data();
     void loadAsksForABitmapAndShowsIt();
     void cancelledOrFailedLoadChangesNothing();
+    void firstStartShowsWhereToBegin();
+    void loadErrorsAdviseByCause_data();
+    void loadErrorsAdviseByCause();
     void cutSaysHowMuchOfALargePictureItKeeps_data();
     void cutSaysHowMuchOfALargePictureItKeeps();
     void runShowsStopAndGaugeThenResult();
@@ -106,6 +126,7 @@ private slots:
     void addDuringARunAddsTheEarlierPair();
     void addDisablesBothItemsUntilTheNextRun();
     void pageThatIsNoPageIsNamedInTheStatusBar();
+    void paleDrawingIsAdvisedTheDrawingPreset();
     void optionsPreviewLeavesTheProgramsStateAlone();
     void failedRunReturnsToPictureLoaded_data();
     void failedRunReturnsToPictureLoaded();
@@ -334,6 +355,71 @@ void MainWindowTest::cutSaysHowMuchOfALargePictureItKeeps() {
     QCOMPARE(form_->statusBar()->currentMessage(), QString());
 }
 
+// Until a picture is loaded the Source Image window says where to begin.
+void MainWindowTest::firstStartShowsWhereToBegin() {
+    startProgram();
+    auto* hint = form_->srcForm().findChild<QLabel*>("FirstHint");
+    QVERIFY(hint != nullptr && hint->isVisible());
+    QVERIFY(hint->text().startsWith(
+        QString::fromUtf8("File \u25B8 Load a photo or drawing, then Processing...")));
+    QVERIFY(WriteFile(game_->path("bad.bmp"), "not a bitmap at all"));
+    load(game_->path("bad.bmp"));
+    QVERIFY(hint->isVisible());
+    load(game_->writePicture("a.bmp", {355, 265}, QColor(30, 120, 200)));
+    QVERIFY(!hint->isVisible());
+}
+
+// The details of a failed load say what to do for its cause.
+void MainWindowTest::loadErrorsAdviseByCause_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("advice");
+    QByteArray bitmap;
+    {
+        QBuffer buffer(&bitmap);
+        buffer.open(QIODevice::WriteOnly);
+        QImage(200, 100, QImage::Format_RGB32).save(&buffer, "BMP");
+    }
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QImage picture(200, 100, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        picture.save(&buffer, "JPG");
+    }
+    // A PNG whose header claims 20000 x 20000 pixels.
+    QByteArray huge;
+    {
+        QBuffer buffer(&huge);
+        buffer.open(QIODevice::WriteOnly);
+        QImage(8, 8, QImage::Format_RGB32).save(&buffer, "PNG");
+    }
+    qToBigEndian<quint32>(20000, huge.data() + 16);
+    qToBigEndian<quint32>(20000, huge.data() + 20);
+    qToBigEndian<quint32>(Crc32(huge.mid(12, 17)), huge.data() + 29);
+    QTest::newRow("bitmap cut short") << bitmap.left(bitmap.size() / 2) << "short.bmp"
+                                      << "cut short";
+    QTest::newRow("jpeg cut short") << jpeg.left(jpeg.size() / 2) << "short.jpg"
+                                    << "cut short";
+    QTest::newRow("too large") << huge << "huge.png"
+                               << "up to 67 million pixels";
+    QTest::newRow("no picture") << QByteArray("hello") << "text.png"
+                                << "paint program";
+}
+
+void MainWindowTest::loadErrorsAdviseByCause() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, name);
+    QFETCH(QString, advice);
+    startProgram();
+    QVERIFY(WriteFile(game_->path(name), content));
+    load(game_->path(name));
+    QCOMPARE(interaction_->details.size(), qsizetype{1});
+    QVERIFY2(interaction_->details[0].contains(advice),
+             qPrintable(interaction_->messages[0] + " / " + interaction_->details[0]));
+}
+
 void MainWindowTest::cancelledOrFailedLoadChangesNothing() {
     startProgram();
     fileItem("Load1")->trigger(); // no answer queued: the user cancels
@@ -371,12 +457,14 @@ void MainWindowTest::runShowsStopAndGaugeThenResult() {
     QCOMPARE(form_->resForm().view().grab().toImage(), ToQImage(expected.result));
 }
 
-// A nearly blank or mostly black page is named after its run, with what to try, and can still be
-// added; the next good page clears the words.
+// A nearly blank or mostly black page is named after its run, with the choice that gives this
+// picture a page (tried in the background) or that none does; it can still be added, after a
+// question. The next good page clears the words.
 void MainWindowTest::pageThatIsNoPageIsNamedInTheStatusBar() {
     settings_->store({{"Main/MakeSmoothing", "No"}}); // smoothing would blur the stripes to one grey
     startProgram();
     const auto statusText = [this] {
+        form_->pageAdviser().waitForAdvice();
         auto* bar = form_->findChild<QStatusBar*>();
         return bar ? bar->currentMessage() : QString();
     };
@@ -392,18 +480,56 @@ void MainWindowTest::pageThatIsNoPageIsNamedInTheStatusBar() {
         picture.save(file, "BMP");
         return file;
     };
-    const QString advice = "try Middle or Light, Fit or Fill, or the Photo preset under Options.";
 
     makeResult(writePattern("white.bmp", false));
-    QCOMPARE(statusText(), "This page is nearly blank (0.0 % black): " + advice);
+    QCOMPARE(statusText(),
+             QString("This page is nearly blank (0.0 % black), and no preset, way of loading or "
+                     "colour level under Options gives this picture a page to colour."));
     checkIdle(true);
 
     makeResult(game_->writePicture("a.bmp", {355, 265}, QColor(30, 120, 200)));
     QCOMPARE(statusText(), QString());
 
     makeResult(writePattern("stripes.bmp", true));
-    QCOMPARE(statusText(), "This page is mostly black (66.5 % black): " + advice);
+    QCOMPARE(statusText(), QString("This page is mostly black (66.5 % black): the Clean photo preset under "
+                                   "Options gives a page (33.0 % black)."));
     checkIdle(true);
+
+    // Adding it asks first: declined, nothing is added and the outline stays ready.
+    fileItem("AddtoDabbly1")->trigger();
+    QCOMPARE(interaction_->shownDialogs, QStringList{"QMessageBox"});
+    QCOMPARE(form_->state().PictureCount, 3);
+    checkIdle(true);
+    interaction_->onExecDialog = [](QDialog& dialog) {
+        return TestInteraction::clickButton(dialog, "&Add anyway");
+    };
+    fileItem("AddtoDabbly1")->trigger();
+    QCOMPARE(form_->state().PictureCount, 4);
+}
+
+// A pale drawing (pastel shapes on white) gives a blank page with the built-in values; the advice
+// names the preset made for it, and the advice of a run is not told once a new run has started.
+void MainWindowTest::paleDrawingIsAdvisedTheDrawingPreset() {
+    startProgram();
+    QImage picture(355, 265, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(200, 230, 250));
+    painter.drawEllipse(QPoint(120, 130), 70, 60);
+    painter.setBrush(QColor(250, 220, 200));
+    painter.drawRect(220, 60, 90, 120);
+    painter.end();
+    const QString file = QDir(game_->path()).filePath("pale.png");
+    QVERIFY(picture.save(file, "PNG"));
+
+    makeResult(file);
+    form_->pageAdviser().waitForAdvice();
+    const QString status = form_->statusBar()->currentMessage();
+    QVERIFY2(
+        status.startsWith("This page is nearly blank (0.0 % black): the Drawing preset under Options gives a "
+                          "page ("),
+        qPrintable(status));
 }
 
 // Each new percentage is on the screen before the pipeline goes on, and painting it leaves the

@@ -5,6 +5,7 @@
 #include "ProgramTestParts.h"
 #include "tests/ui/PdfPage.h"
 #include "tests/ui/TestInteraction.h"
+#include "ui/BrowserStart.h"
 #include "ui/PagePrinting.h"
 
 #include <QDesktopServices>
@@ -12,6 +13,7 @@
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QMap>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -63,6 +65,7 @@ private slots:
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
         const QMap<QString, QByteArray> before = FolderFiles(game_->path());
 
+        form_->browserStart().setOpener({}); // Qt's own way, which the catcher answers
         item("PlayinBrowser1")->trigger();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 
@@ -77,6 +80,36 @@ private slots:
         // The fixture's three built-in pairs, each picture the one-byte "x".
         QCOMPARE(written.count("[\"00"), 3);
         QCOMPARE(written.count("\"data:image/gif;base64,eA==\""), 6);
+    }
+
+    // A helper that finds no browser (xdg-open's status 3) is reported, with an offer to show the
+    // file in its folder.
+    void browserThatDoesNotStartIsReported() {
+        QTemporaryDir bin;
+        const QString opener = bin.filePath("no-browser");
+        QVERIFY(WriteFile(opener, "#!/bin/sh\nexit 3\n"));
+        QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        QString shownText;
+        interaction_->onExecDialog = [&](QDialog& dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+                shownText = box->text();
+            }
+            return TestInteraction::clickButton(dialog, "&Show the file");
+        };
+
+        form_->browserStart().setOpener(opener);
+        item("PlayinBrowser1")->trigger();
+        form_->browserStart().waitForOutcome();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+        const QString page = QDir(game_->path()).filePath("play.html");
+        QVERIFY(QFileInfo::exists(page));
+        QVERIFY2(shownText.contains("no browser or other program to open it was found"),
+                 qPrintable(shownText));
+        QVERIFY2(form_->statusText().contains("no browser showed it"), qPrintable(form_->statusText()));
+        QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(page).absolutePath())});
     }
 
     void pageItemsWaitForAnOutline() {
@@ -117,8 +150,23 @@ private slots:
             }
             return int(QDialog::Accepted);
         };
+        QString suggested;
+        const auto answer = interaction_->onExecDialog;
+        interaction_->onExecDialog = [&](QDialog& dialog) {
+            if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+                suggested = QFileInfo(files->selectedFiles().value(0)).fileName();
+            }
+            return answer(dialog);
+        };
         item(command.toLatin1().constData())->trigger();
         QVERIFY2(interaction_->messages.isEmpty(), qPrintable(interaction_->messages.join("; ")));
+        // Each says what it did; the PDF is named after the picture.
+        const QString said = command == "ExportPdf1" ? QString("Saved the outline of a.bmp as %1")
+                                                     : QString("Printed the outline of a.bmp into %1");
+        QCOMPARE(form_->statusText(), said.arg(QDir::toNativeSeparators(pdf)));
+        if (command == "ExportPdf1") {
+            QCOMPARE(suggested, QString("a.pdf"));
+        }
         const BlockCheck check =
             CheckOutlineBlocks(RenderPdfPage(pdf, resolution), form_->state().Images.ResultImage);
         QVERIFY2(check.problem.isEmpty(), qPrintable(check.problem));

@@ -137,9 +137,12 @@ private slots:
                     QString::fromUtf8(process.readAllStandardOutput()).trimmed().toInt(&isNumber);
                 QVERIFY(isNumber);
                 QVERIFY2(pictureOfNumber.emplace(number, k).second, "two programs reported one number");
-                // The notice, when there is one, names the number written.
-                if (!errors.isEmpty()) {
-                    QCOMPARE(errors.trimmed(), QString::fromStdString(NumberMovedMessage(number)));
+                // The notice, when there is one, names the number written; these plain pictures also
+                // get the page's warning.
+                QStringList notices = errors.split('\n', Qt::SkipEmptyParts);
+                notices.removeIf([](const QString& line) { return line.startsWith("This page is"); });
+                if (!notices.isEmpty()) {
+                    QCOMPARE(notices, QStringList{QString::fromStdString(NumberMovedMessage(number))});
                 }
             }
         }

@@ -19,3 +19,5 @@ endif()
 edgewise_add_test(tst_shapespage SOURCES tst_shapespage.cpp PipelineFixture.h ${PROJECT_SOURCE_DIR}/tools/DemoPictures.cpp
     LIBS edgewise_shapes Qt6::Gui
     LABELS imaging)
+# Whether a page is one to colour, judged over the picture's own area, and the choices tried when not.
+edgewise_add_test(tst_pageadvice SOURCES tst_pageadvice.cpp LIBS edgewise_imaging LABELS imaging)
