@@ -2,7 +2,8 @@
 // to aim a fill at, the black specks, the areas to colour and the share of black, with the settings
 // that edgewise-pair's options give, and the share of the white areas that stay apart under a fill
 // that also steps diagonally (100 % means no fill can leak). Used to choose the presets on real
-// pictures; with --pages-out it also writes each page and its tinted areas.
+// pictures; with --pages-out it also writes each page and its tinted areas. ms is the time the page
+// took to make, from the loaded picture (run it under taskset for one core).
 
 #include "BitmapWriting.h"
 #include "PairArguments.h"
@@ -11,6 +12,7 @@
 #include "imaging/SourceLoading.h"
 #include "imaging/WorkingImages.h"
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -97,23 +99,26 @@ int main(int argc, char* argv[]) {
     options.insert(options.end(), {"picture", "outdir", "0"});
     try {
         const OutlineSettings settings = ParsePairArguments(options).Settings;
-        std::printf("%-28s %6s %6s %6s %6s %9s\n", "picture", "tiny", "specks", "areas", "ink%", "separate%");
+        std::printf("%-28s %6s %6s %6s %6s %9s %7s\n", "picture", "tiny", "specks", "areas", "ink%", "separate%",
+                    "ms");
         for (const std::string_view picture : pictures) {
             WorkingImages images;
             bool loaded = false;
             bool ready = false;
             LoadSourcePicture(std::filesystem::path(picture), settings.Loading, images.SourceImage, loaded);
+            const auto start = std::chrono::steady_clock::now();
             ProcessImage({images.SourceImage, images.ResultImage, images.ThumbImage, ready}, settings, {});
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
             const PageFigures figures = CountPageAreas(images.ResultImage);
             if (pagesOut) {
                 const std::string stem = std::filesystem::path(picture).stem().string();
                 WriteBitmapFile24(*pagesOut / (stem + "-page.bmp"), images.ResultImage);
                 WriteBitmapFile24(*pagesOut / (stem + "-tint.bmp"), TintedAreas(images.ResultImage));
             }
-            std::printf("%-28s %6d %6d %6d %6.1f %9.1f\n",
+            std::printf("%-28s %6d %6d %6d %6.1f %9.1f %7.1f\n",
                         std::filesystem::path(picture).stem().string().c_str(), figures.tooSmall,
                         figures.specks, figures.areasToColour, 100.0 * figures.blackPixels / figures.pixels,
-                        SeparateUnderDiagonalFill(images.ResultImage));
+                        SeparateUnderDiagonalFill(images.ResultImage), took.count());
         }
         return 0;
     } catch (const std::exception& error) {
