@@ -5,7 +5,7 @@
 #include "PageWarning.h"
 #include "game/GameFolder.h"
 #include "game/PlayerPage.h"
-#include "imaging/Pipeline.h"
+#include "pipeline/Pipeline.h"
 #include "imaging/SourceLoading.h"
 #include "settings/SettingsStore.h"
 #include "ui/About.h"

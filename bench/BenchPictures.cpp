@@ -1,6 +1,6 @@
 #include "bench/BenchPictures.h"
 
-#include "imaging/Pipeline.h"
+#include "pipeline/Pipeline.h"
 #include "imaging/WorkingImages.h"
 #include "settings/OutlineSettings.h"
 

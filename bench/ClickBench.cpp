@@ -4,7 +4,7 @@
 #include "app/OutForm.h"
 #include "bench/BenchPictures.h"
 #include "game/GameFolder.h"
-#include "imaging/Pipeline.h"
+#include "pipeline/Pipeline.h"
 #include "imaging/QImageConversion.h"
 #include "imaging/WorkingImages.h"
 #include "settings/OutlineSettings.h"

@@ -5,7 +5,7 @@
 #include "imaging/LineWidening.h"
 #include "imaging/OutlinePasses.h"
 #include "imaging/PatchMerging.h"
-#include "imaging/Pipeline.h"
+#include "pipeline/Pipeline.h"
 #include "imaging/Presets.h"
 #include "imaging/WorkingImages.h"
 #include "ui/PagePreview.h"

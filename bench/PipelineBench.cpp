@@ -2,7 +2,7 @@
 // next to the memory traffic it cannot go below.
 #include "bench/BenchPictures.h"
 #include "imaging/OutlinePasses.h"
-#include "imaging/Pipeline.h"
+#include "pipeline/Pipeline.h"
 #include "imaging/WorkingImages.h"
 #include "settings/OutlineSettings.h"
 

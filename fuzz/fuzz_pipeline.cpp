@@ -6,7 +6,7 @@
 #include "FuzzInput.h"
 #include "PlainPlacement.h"
 #include "imaging/ImageSource.h"
-#include "imaging/Pipeline.h"
+#include "pipeline/Pipeline.h"
 #include "imaging/Placement.h"
 #include "imaging/PlainPipeline.h"
 #include "imaging/WorkingImages.h"

@@ -4,7 +4,7 @@
 #include "files/SafeReplace.h"
 #include "game/GameFolder.h"
 #include "gif/RxGIF.h"
-#include "imaging/Pipeline.h"
+#include "pipeline/Pipeline.h"
 #include "imaging/SourceLoading.h"
 #include "imaging/WorkingImages.h"
 

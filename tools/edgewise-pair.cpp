@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
     try {
         const edgewise::PairRequest request = edgewise::ParsePairArguments(arguments);
         if (request.HelpOnly) {
-            std::cout << edgewise::PairUsage;
+            std::cout << edgewise::PairUsage();
             return 0;
         }
         if (request.AddTo) {
@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
         edgewise::MakePicturePair(request);
         return 0;
     } catch (const edgewise::UsageError& error) {
-        std::cerr << "edgewise-pair: " << error.what() << '\n' << edgewise::PairUsage;
+        std::cerr << "edgewise-pair: " << error.what() << '\n' << edgewise::PairUsage();
     } catch (const std::exception& error) {
         // The messages' carriage returns break lines in a window; a terminal wants new lines.
         std::string message = error.what();

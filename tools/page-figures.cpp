@@ -7,7 +7,7 @@
 #include "BitmapWriting.h"
 #include "PairArguments.h"
 #include "imaging/AreaCounting.h"
-#include "imaging/Pipeline.h"
+#include "pipeline/Pipeline.h"
 #include "imaging/SourceLoading.h"
 #include "imaging/WorkingImages.h"
 

@@ -1,6 +1,6 @@
 #include "PagePreview.h"
 
-#include "imaging/Pipeline.h"
+#include "pipeline/Pipeline.h"
 #include "imaging/QImageConversion.h"
 #include "imaging/WorkingImages.h"
 

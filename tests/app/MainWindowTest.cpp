@@ -4,7 +4,7 @@
 #include "app/OutForm.h"
 #include "app/OutLayout.h"
 #include "game/GameFolder.h"
-#include "imaging/Pipeline.h"
+#include "pipeline/Pipeline.h"
 #include "imaging/Presets.h"
 #include "imaging/SourceLoading.h"
 #include "settings/OutlineSettings.h"

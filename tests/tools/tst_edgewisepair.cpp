@@ -5,7 +5,7 @@
 #include "ToolRuns.h"
 #include "game/GameFolder.h"
 #include "imaging/BitmapFile.h"
-#include "imaging/Pipeline.h"
+#include "pipeline/Pipeline.h"
 #include "imaging/Presets.h"
 #include "imaging/QImageConversion.h"
 #include "imaging/SourceLoading.h"

@@ -2,7 +2,7 @@
 
 #include "TestInteraction.h"
 #include "imaging/AreaCounting.h"
-#include "imaging/Pipeline.h"
+#include "pipeline/Pipeline.h"
 #include "imaging/Presets.h"
 #include "imaging/WorkingImages.h"
 #include "ui/Options.h"
