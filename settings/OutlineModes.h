@@ -34,7 +34,9 @@ struct OutlineMode {
 
 // A mode's Main/Outline value is its place here.
 inline constexpr std::array OutlineModes{
-    OutlineMode{"filter", "Filter pipeline", "lines where the posterised colours meet",
+    OutlineMode{"filter",
+                "Filter pipeline",
+                "lines where the posterised colours meet",
                 {.Smoothing = true,
                  .Levels = true,
                  .Kernel = true,
@@ -42,7 +44,8 @@ inline constexpr std::array OutlineModes{
                  .SealCorners = true,
                  .LineWidth = true}},
     // Clean lines work on the picture itself and always tidy and seal their areas.
-    OutlineMode{"clean", "Clean lines",
+    OutlineMode{"clean",
+                "Clean lines",
                 "lines along the picture's shapes, for photos, with every area big enough to colour",
                 {.LineWidth = true, .CloseGaps = true}},
 };

@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -337,7 +337,8 @@ std::vector<StoredValue> StoredValues(const OutlineSettings& settings) {
     values.reserve(SettingsTable.size());
     for (const SettingRow& row : SettingsTable) {
         const std::int32_t value = ValueOf(row, settings);
-        values.push_back({Text(row.Section), Text(row.Key), IsFlag(row) ? YesNo(value != 0) : QString::number(value)});
+        values.push_back(
+            {Text(row.Section), Text(row.Key), IsFlag(row) ? YesNo(value != 0) : QString::number(value)});
     }
     return values;
 }

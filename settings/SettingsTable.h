@@ -66,7 +66,8 @@ inline constexpr auto FilterKeys = [] {
     std::array<std::array<char, 2>, FilterWeights> keys{};
     for (int x = 1; x <= OutlineSettings::FilterSize; ++x) {
         for (int y = 1; y <= OutlineSettings::FilterSize; ++y) {
-            keys[OutlineSettings::filterIndex(x, y)] = {static_cast<char>('0' + x), static_cast<char>('0' + y)};
+            keys[OutlineSettings::filterIndex(x, y)] = {static_cast<char>('0' + x),
+                                                        static_cast<char>('0' + y)};
         }
     }
     return keys;
@@ -252,9 +253,9 @@ constexpr std::int32_t ValueOf(const SettingRow& row, const OutlineSettings& set
 
 constexpr void SetValue(const SettingRow& row, OutlineSettings& settings, std::int32_t value) {
     if (const auto* number = std::get_if<NumberField>(&row.Field)) {
-        settings.**number = value;
+        settings.** number = value;
     } else if (const auto* flag = std::get_if<FlagField>(&row.Field)) {
-        settings.**flag = value != 0;
+        settings.** flag = value != 0;
     } else {
         settings.Filter[std::get<FilterWeight>(row.Field).Index] = value;
     }

@@ -98,7 +98,8 @@ std::optional<Preset> RequestedPreset(std::span<const std::string_view> argument
         if (arguments[at] == "--preset") {
             preset = PresetNamed(arguments[at + 1]);
             if (!preset) {
-                throw UsageError("--preset: " + Quoted(arguments[at + 1]) + " is " + Alternatives(PresetNames()));
+                throw UsageError("--preset: " + Quoted(arguments[at + 1]) + " is " +
+                                 Alternatives(PresetNames()));
             }
         }
     }
@@ -180,19 +181,21 @@ std::string OptionLine(std::string_view option, std::string_view help) {
 } // namespace
 
 std::string PairUsage() {
-    std::string usage = "usage: edgewise-pair [OPTION VALUE]... PICTURE OUTDIR NUMBER\n"
-                        "       edgewise-pair [OPTION VALUE]... PICTURE --add GAME_FOLDER\n"
-                        "                     adds the pair to the game as \"Add to Dabbly!\" does and prints "
-                        "its number\n"
-                        "PICTURE: .bmp, .png, .jpg, .gif, .webp, .tif or any other format Qt's image readers "
-                        "know.\n"
-                        "Each option sets the stored setting it names, for this run:\n";
+    std::string usage =
+        "usage: edgewise-pair [OPTION VALUE]... PICTURE OUTDIR NUMBER\n"
+        "       edgewise-pair [OPTION VALUE]... PICTURE --add GAME_FOLDER\n"
+        "                     adds the pair to the game as \"Add to Dabbly!\" does and prints "
+        "its number\n"
+        "PICTURE: .bmp, .png, .jpg, .gif, .webp, .tif or any other format Qt's image readers "
+        "know.\n"
+        "Each option sets the stored setting it names, for this run:\n";
     for (const SettingRow& row : SettingsTable) {
         if (row.Option.empty()) {
             continue;
         }
         // The weights' one option names them all.
-        const std::string key = std::holds_alternative<FilterWeight>(row.Field) ? "11...55" : std::string(row.Key);
+        const std::string key =
+            std::holds_alternative<FilterWeight>(row.Field) ? "11...55" : std::string(row.Key);
         usage += OptionLine(std::string(row.Option) + " " + ValueShape(row),
                             std::string(row.Section) + "/" + key + ": " + std::string(row.Help));
     }

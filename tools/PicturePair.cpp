@@ -4,9 +4,9 @@
 #include "files/SafeReplace.h"
 #include "game/GameFolder.h"
 #include "gif/RxGIF.h"
-#include "pipeline/Pipeline.h"
 #include "imaging/SourceLoading.h"
 #include "imaging/WorkingImages.h"
+#include "pipeline/Pipeline.h"
 
 #include <memory>
 #include <set>

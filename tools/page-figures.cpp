@@ -7,9 +7,9 @@
 #include "BitmapWriting.h"
 #include "PairArguments.h"
 #include "imaging/AreaCounting.h"
-#include "pipeline/Pipeline.h"
 #include "imaging/SourceLoading.h"
 #include "imaging/WorkingImages.h"
+#include "pipeline/Pipeline.h"
 
 #include <cstdio>
 #include <exception>

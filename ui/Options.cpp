@@ -120,7 +120,9 @@ void TOptionsForm::SetToolTips() {
 }
 
 void TOptionsForm::FormCreate() {
-    const QSize whole = PlaceCentred({420 + PageOptions::Width, 450});
+    // The designed height, or what the page column needs when its controls need more.
+    const int height = std::max(450, pageOptions_->minimumSizeHint().height());
+    const QSize whole = PlaceCentred({420 + PageOptions::Width, height});
     // The designed controls keep their layout on the left; the page column stands to their right.
     const QSize client(whole.width() - PageOptions::Width, whole.height());
     pageOptions_->setGeometry(client.width(), 0, PageOptions::Width, whole.height());

@@ -78,8 +78,9 @@ PageOptions::PageOptions(const Image32* picture, QWidget* parent) : QWidget(pare
 
 void PageOptions::SettingsToControls(const OutlineSettings& settings) {
     minPatch_->setValue(std::clamp(settings.MinPatch, MinPatchRange.Lowest, MinPatchRange.Highest));
-    lineWidth_->setCurrentIndex(std::clamp(settings.LineWidth, LineWidthRange.Lowest, LineWidthRange.Highest) -
-                                LineWidthRange.Lowest);
+    lineWidth_->setCurrentIndex(
+        std::clamp(settings.LineWidth, LineWidthRange.Lowest, LineWidthRange.Highest) -
+        LineWidthRange.Lowest);
     sealCorners_->setChecked(settings.SealCorners);
 }
 
