@@ -1,6 +1,6 @@
 #pragma once
 
-#include "imaging/PageAdvice.h"
+#include "pipeline/PageAdvice.h"
 #include "imaging/PlacedPicture.h"
 
 #include <QFuture>

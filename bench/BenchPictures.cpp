@@ -1,7 +1,7 @@
 #include "bench/BenchPictures.h"
 
-#include "imaging/Pipeline.h"
 #include "imaging/WorkingImages.h"
+#include "pipeline/Pipeline.h"
 #include "settings/OutlineSettings.h"
 
 #include <algorithm>

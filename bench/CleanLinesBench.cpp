@@ -1,13 +1,13 @@
 // The clean-lines outline: a whole page for 1, 2 and 4 threads, next to the filter pipeline's whole
 // run, and its steps alone.
 #include "bench/BenchPictures.h"
-#include "imaging/Pipeline.h"
 #include "imaging/WorkingImages.h"
 #include "imaging/clean/Bridging.h"
 #include "imaging/clean/CleanLines.h"
 #include "imaging/clean/FlowLines.h"
 #include "imaging/clean/Strokes.h"
 #include "imaging/clean/TrappedBall.h"
+#include "pipeline/Pipeline.h"
 
 #include <benchmark/benchmark.h>
 

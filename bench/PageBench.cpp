@@ -5,9 +5,9 @@
 #include "imaging/LineWidening.h"
 #include "imaging/OutlinePasses.h"
 #include "imaging/PatchMerging.h"
-#include "imaging/Pipeline.h"
 #include "imaging/Presets.h"
 #include "imaging/WorkingImages.h"
+#include "pipeline/Pipeline.h"
 #include "ui/PagePreview.h"
 
 #include <benchmark/benchmark.h>

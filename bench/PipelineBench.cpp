@@ -2,8 +2,8 @@
 // next to the memory traffic it cannot go below.
 #include "bench/BenchPictures.h"
 #include "imaging/OutlinePasses.h"
-#include "imaging/Pipeline.h"
 #include "imaging/WorkingImages.h"
+#include "pipeline/Pipeline.h"
 #include "settings/OutlineSettings.h"
 
 #include <benchmark/benchmark.h>

@@ -6,10 +6,10 @@
 #include "FuzzInput.h"
 #include "PlainPlacement.h"
 #include "imaging/ImageSource.h"
-#include "imaging/Pipeline.h"
 #include "imaging/Placement.h"
 #include "imaging/PlainPipeline.h"
 #include "imaging/WorkingImages.h"
+#include "pipeline/Pipeline.h"
 #include "settings/OutlineSettings.h"
 
 #include <algorithm>

@@ -96,6 +96,7 @@ public:
         s.SealCorners = yesNo("Main/SealCorners", defaults.SealCorners, defaults.SealCorners);
         s.Outline = number("Main/Outline", defaults.Outline, 0, 1);
         s.CloseGaps = number("Main/CloseGaps", defaults.CloseGaps, 0, Largest);
+        s.Detail = number("Main/Detail", defaults.Detail, 1, 3);
     }
 
     const Expected& expected() const { return expected_; }

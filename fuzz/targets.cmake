@@ -10,7 +10,7 @@ set(EDGEWISE_FUZZ_settings_LIBS edgewise_settings Qt6::Core)
 set(EDGEWISE_FUZZ_gif_SOURCES fuzz_gif.cpp ${EDGEWISE_ROOT}/tests/gif/GifTestSupport.cpp)
 set(EDGEWISE_FUZZ_gif_LIBS edgewise_gif GIF::GIF)
 set(EDGEWISE_FUZZ_pipeline_SOURCES fuzz_pipeline.cpp PlainPlacement.cpp ${EDGEWISE_ROOT}/tests/imaging/PlainPipeline.cpp)
-set(EDGEWISE_FUZZ_pipeline_LIBS edgewise_imaging)
+set(EDGEWISE_FUZZ_pipeline_LIBS edgewise_pipeline)
 
 # edgewise_fuzz_executable(TARGET NAME [extra sources...]): one fuzz target's code as an executable.
 function(edgewise_fuzz_executable target name)

@@ -1,5 +1,8 @@
 #include "Presets.h"
 
+#include <array>
+#include <cstddef>
+
 namespace edgewise {
 
 namespace {
@@ -7,18 +10,9 @@ namespace {
 constexpr std::int32_t Fit = 2;
 constexpr std::int32_t Fill = 3;
 
-// Drawings: flat colours on white. The built-in kernel draws a line only on a channel's lowest level,
-// so with two or more levels a pastel colour (every channel 127 or more) meets the white without a
-// line and the page comes out blank or its outlines open. One level puts every channel under 255 on
-// it: every shape is closed against the white, at the cost of the lines between colours that have
-// no channel at 255. Small patches (anti-aliasing) merge away.
-OutlineSettings DrawingSettings() {
+OutlineSettings BuiltIn() {
     OutlineSettings settings;
     InitDefaultSettings(settings);
-    settings.Loading = Fit;
-    settings.Converting = 1;
-    settings.MinPatch = 30;
-    settings.SealCorners = true;
     return settings;
 }
 
@@ -28,8 +22,7 @@ OutlineSettings DrawingSettings() {
 // (636 waits for four): more areas to colour and no specks on the photos measured, for about as
 // many tiny areas.
 OutlineSettings PhotoSettings() {
-    OutlineSettings settings;
-    InitDefaultSettings(settings);
+    OutlineSettings settings = BuiltIn();
     settings.Loading = Fill;
     settings.MakeSmoothing = true;
     settings.Converting = 2;
@@ -43,39 +36,51 @@ OutlineSettings PhotoSettings() {
     return settings;
 }
 
-// Photos drawn as clean lines: the shapes' outlines instead of the colour levels' borders, every
-// area big enough to colour. The filter values stay the Photo preset's, for a switch back.
-OutlineSettings CleanPhotoSettings() {
-    OutlineSettings settings = PhotoSettings();
-    settings.Outline = OutlineCleanLines;
-    settings.CloseGaps = 15;
-    return settings;
-}
+constexpr std::array PresetTable{
+    // Drawings: flat colours on white. The built-in kernel draws a line only on a channel's lowest
+    // level, so with two or more levels a pastel colour (every channel 127 or more) meets the white
+    // without a line and the page comes out blank or its outlines open. One level puts every channel
+    // under 255 on it: every shape is closed against the white, at the cost of the lines between
+    // colours that have no channel at 255. Small patches (anti-aliasing) merge away.
+    PresetRow{"drawing", "Drawing",
+              [] {
+                  OutlineSettings settings = BuiltIn();
+                  settings.Loading = Fit;
+                  settings.Converting = 1;
+                  settings.MinPatch = 30;
+                  settings.SealCorners = true;
+                  return settings;
+              }},
+    PresetRow{"photo", "Photo", PhotoSettings},
+    // Photos drawn as clean lines: the shapes' outlines instead of the colour levels' borders, every
+    // area big enough to colour. The filter values stay the Photo preset's, for a switch back.
+    PresetRow{"clean-photo", "Clean photo",
+              [] {
+                  OutlineSettings settings = PhotoSettings();
+                  settings.Outline = OutlineCleanLines;
+                  settings.CloseGaps = 15;
+                  return settings;
+              }},
+};
+static_assert(PresetTable[static_cast<std::size_t>(Preset::CleanPhoto)].Name == "clean-photo");
 
 } // namespace
 
+std::span<const PresetRow> Presets() {
+    return PresetTable;
+}
+
 std::optional<Preset> PresetNamed(std::string_view name) {
-    if (name == "drawing") {
-        return Preset::Drawing;
-    }
-    if (name == "photo") {
-        return Preset::Photo;
-    }
-    if (name == "clean-photo") {
-        return Preset::CleanPhoto;
+    for (std::size_t index = 0; index < PresetTable.size(); ++index) {
+        if (PresetTable[index].Name == name) {
+            return static_cast<Preset>(index);
+        }
     }
     return std::nullopt;
 }
 
 OutlineSettings PresetSettings(Preset preset) {
-    switch (preset) {
-    case Preset::Photo:
-        return PhotoSettings();
-    case Preset::CleanPhoto:
-        return CleanPhotoSettings();
-    default:
-        return DrawingSettings();
-    }
+    return PresetTable.at(static_cast<std::size_t>(preset)).Settings();
 }
 
 } // namespace edgewise

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "Image32.h"
+#include "settings/OutlineSettings.h"
 
 namespace edgewise {
 
-// The game's fixed picture sizes.
-inline constexpr int PictureWidth = 355;
-inline constexpr int PictureHeight = 265;
+// The game's fixed picture sizes; the page's, PictureWidth x PictureHeight, is in OutlineSettings.h.
 inline constexpr int ThumbWidth = 72;
 inline constexpr int ThumbHeight = 51;
-// The largest tidy-areas value that means anything: no patch is larger than the page.
-inline constexpr int LargestMinPatch = PictureWidth * PictureHeight;
 
 // The three images the program keeps for its whole run; all white at creation.
 struct WorkingImages {

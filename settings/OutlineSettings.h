@@ -5,8 +5,14 @@
 
 namespace edgewise {
 
-// Main/Outline of the clean-lines outline; 0 is the filter pipeline.
+// Main/Outline of the clean-lines outline; 0 is the filter pipeline (the modes are in OutlineModes.h).
 inline constexpr std::int32_t OutlineCleanLines = 1;
+
+// The game's page, which bounds the values of some settings.
+inline constexpr int PictureWidth = 355;
+inline constexpr int PictureHeight = 265;
+// The largest tidy-areas value that means anything: no patch is larger than the page.
+inline constexpr int LargestMinPatch = PictureWidth * PictureHeight;
 
 // All parameters of loading and of the outline pipeline. The record puts no limits on any field.
 struct OutlineSettings {
@@ -37,8 +43,9 @@ struct OutlineSettings {
     friend bool operator==(const OutlineSettings&, const OutlineSettings&) = default;
 };
 
-// Fills the built-in values: 0 on the outer ring, -5 on the inner ring, 100 at the centre,
-// Scale 1, Offset 300, no smoothing, 2 levels, cut, and the later passes off.
+// Fills the built-in values of the settings table (SettingsTable.h): 0 on the outer ring, -5 on the
+// inner ring, 100 at the centre, Scale 1, Offset 300, no smoothing, 2 levels, cut, and the later
+// passes off.
 void InitDefaultSettings(OutlineSettings& defaultSettings);
 
 } // namespace edgewise

@@ -2,6 +2,7 @@
 
 #include "IniText.h"
 #include "IntegerText.h"
+#include "SettingsTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,9 +14,9 @@
 #include <QVariant>
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,20 +24,8 @@ namespace edgewise {
 
 namespace {
 
-const QString MainSection = QStringLiteral("Main");
-const QString FilterSection = QStringLiteral("Filter");
-
+const QString MainSectionName = QStringLiteral("Main");
 const QString VersionName = QStringLiteral("Version");
-const QString LoadingName = QStringLiteral("Loading");
-const QString MakeSmoothingName = QStringLiteral("MakeSmoothing");
-const QString ConvertingName = QStringLiteral("Converting");
-const QString ScaleName = QStringLiteral("Scale");
-const QString OffsetName = QStringLiteral("Offset");
-const QString MinPatchName = QStringLiteral("MinPatch");
-const QString LineWidthName = QStringLiteral("LineWidth");
-const QString SealCornersName = QStringLiteral("SealCorners");
-const QString OutlineName = QStringLiteral("Outline");
-const QString CloseGapsName = QStringLiteral("CloseGaps");
 
 // "a13" means the agreement has not been accepted yet; "1.0" that the first run is done.
 const QString FirstRunMarker = QStringLiteral("a13");
@@ -44,9 +33,8 @@ const QString FirstRunDoneMarker = QStringLiteral("1.0");
 const QString YesText = QStringLiteral("Yes");
 const QString NoText = QStringLiteral("No");
 
-// The digit x followed by the digit y: "12" is column 1, row 2.
-QString FilterValueName(int x, int y) {
-    return QString::number(x) + QString::number(y);
+QString Text(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString YesNo(bool value) {
@@ -312,62 +300,46 @@ private:
 
 // A marker that cannot be read counts as a first run, so that the built-in values replace it.
 bool IsFirstRun(const Store& store) {
-    const QVariant marker = store.read(MainSection, VersionName);
+    const QVariant marker = store.read(MainSectionName, VersionName);
     if (!marker.isValid() || marker.typeId() != QMetaType::QString) {
         return true;
     }
     return marker.toString() == FirstRunMarker;
 }
 
+// Every row in its reading order; a value that cannot be read leaves the default's value in its field.
 OutlineSettings ReadValues(ValueReader& reader, const OutlineSettings& defaultSettings) {
-    constexpr std::int32_t Largest = std::numeric_limits<std::int32_t>::max();
     OutlineSettings settings;
-    // An absent MakeSmoothing means on, unlike the built-in value.
-    settings.MakeSmoothing =
-        reader.readYesNo(MainSection, MakeSmoothingName, YesText, defaultSettings.MakeSmoothing);
-    settings.Loading = reader.readInteger(MainSection, LoadingName, defaultSettings.Loading);
-    settings.Converting = reader.readInteger(MainSection, ConvertingName, defaultSettings.Converting);
-    for (int x = 1; x <= OutlineSettings::FilterSize; ++x) {
-        for (int y = 1; y <= OutlineSettings::FilterSize; ++y) {
-            settings.filter(x, y) =
-                reader.readInteger(FilterSection, FilterValueName(x, y), defaultSettings.filter(x, y));
+    for (const std::size_t index : ReadingOrder) {
+        const SettingRow& row = SettingsTable[index];
+        const QString section = Text(row.Section);
+        const QString name = Text(row.Key);
+        const std::int32_t fallback = ValueOf(row, defaultSettings);
+        std::int32_t value = 0;
+        if (IsFlag(row)) {
+            const QString absentText = row.AbsentReadsYes ? YesText : YesNo(fallback != 0);
+            value = reader.readYesNo(section, name, absentText, fallback != 0) ? 1 : 0;
+        } else if (row.Stored.whole()) {
+            value = reader.readInteger(section, name, fallback);
+        } else {
+            value = reader.readInteger(section, name, fallback, row.Stored.Lowest, row.Stored.Highest,
+                                       QString::fromStdString(RangeText(row.Stored)));
         }
+        SetValue(row, settings, value);
     }
-    settings.Scale = reader.readInteger(FilterSection, ScaleName, defaultSettings.Scale);
-    settings.Offset = reader.readInteger(FilterSection, OffsetName, defaultSettings.Offset);
-    settings.MinPatch =
-        reader.readInteger(MainSection, MinPatchName, defaultSettings.MinPatch, 0, Largest, "0 or more");
-    settings.LineWidth =
-        reader.readInteger(MainSection, LineWidthName, defaultSettings.LineWidth, 1, 3, "1 to 3");
-    settings.SealCorners = reader.readYesNo(MainSection, SealCornersName, YesNo(defaultSettings.SealCorners),
-                                            defaultSettings.SealCorners);
-    settings.Outline = reader.readInteger(MainSection, OutlineName, defaultSettings.Outline, 0, 1, "0 or 1");
-    settings.CloseGaps =
-        reader.readInteger(MainSection, CloseGapsName, defaultSettings.CloseGaps, 0, Largest, "0 or more");
     return settings;
 }
 
 } // namespace
 
 std::vector<StoredValue> StoredValues(const OutlineSettings& settings) {
-    const auto number = [](std::int32_t value) { return QString::number(value); };
-    std::vector<StoredValue> values{
-        {MainSection, LoadingName, number(settings.Loading)},
-        {MainSection, MakeSmoothingName, YesNo(settings.MakeSmoothing)},
-        {MainSection, ConvertingName, number(settings.Converting)},
-        {MainSection, MinPatchName, number(settings.MinPatch)},
-        {MainSection, LineWidthName, number(settings.LineWidth)},
-        {MainSection, SealCornersName, YesNo(settings.SealCorners)},
-        {MainSection, OutlineName, number(settings.Outline)},
-        {MainSection, CloseGapsName, number(settings.CloseGaps)},
-    };
-    for (int x = 1; x <= OutlineSettings::FilterSize; ++x) {
-        for (int y = 1; y <= OutlineSettings::FilterSize; ++y) {
-            values.push_back({FilterSection, FilterValueName(x, y), number(settings.filter(x, y))});
-        }
+    std::vector<StoredValue> values;
+    values.reserve(SettingsTable.size());
+    for (const SettingRow& row : SettingsTable) {
+        const std::int32_t value = ValueOf(row, settings);
+        values.push_back(
+            {Text(row.Section), Text(row.Key), IsFlag(row) ? YesNo(value != 0) : QString::number(value)});
     }
-    values.push_back({FilterSection, ScaleName, number(settings.Scale)});
-    values.push_back({FilterSection, OffsetName, number(settings.Offset)});
     return values;
 }
 
@@ -386,7 +358,7 @@ LoadSettingsResult LoadSettings(const OutlineSettings& defaultSettings, OutlineS
     result.FirstRun = IsFirstRun(store);
     if (result.FirstRun) {
         store.beginWriting();
-        store.writeString(MainSection, VersionName, FirstRunDoneMarker);
+        store.writeString(MainSectionName, VersionName, FirstRunDoneMarker);
         store.writeValues(StoredValues(defaultSettings));
     }
     // Read before the release, so that a first run that cannot be stored still runs on the built-in values.
@@ -436,7 +408,7 @@ std::optional<std::string> TryWriteGroup(const QString& group, const QVariantMap
 void ResetAgreement() {
     Store store;
     store.beginWriting();
-    store.writeString(MainSection, VersionName, FirstRunMarker);
+    store.writeString(MainSectionName, VersionName, FirstRunMarker);
     store.release();
 }
 

@@ -29,15 +29,16 @@ struct StoredValue {
 // The per-user store: organisation "Quorvel", application "Edgewise", groups Main and Filter,
 // every value a string. Each operation opens the store at its start and releases it at its end.
 //
-// Main/Loading is kept as stored: 0 = cut, 1 = stretch, 2 = fit, 3 = fill, and any other number
-// places the picture as stretch does, as every stored value other than 0 always has. The later
-// passes' values must fit: Main/MinPatch 0 or more, Main/LineWidth 1 to 3, Main/Outline 0 or 1,
-// Main/CloseGaps 0 or more; Main/SealCorners is "Yes" or anything else for No. A stored value that
-// does not fit is reported and its field takes the built-in value. An absent value reads as the
-// built-in value, except MakeSmoothing, which then reads as on.
+// What is stored, the values each may take and the order they are read in is the settings table
+// (SettingsTable.h). Main/Loading is kept as stored: 0 = cut, 1 = stretch, 2 = fit, 3 = fill, and any
+// other number places the picture as stretch does, as every stored value other than 0 always has. A
+// value with a range that does not fit it is reported and its field takes the built-in value; a flag
+// is "Yes" or anything else for No. An absent value reads as the built-in value, except
+// MakeSmoothing, which then reads as on.
 
-// Every field as the store writes it, in a fixed order: Main (Loading, MakeSmoothing, Converting,
-// MinPatch, LineWidth, SealCorners, Outline, CloseGaps), then Filter ("11" ... "55", Scale, Offset).
+// Every field as the store writes it, in the table's order: Main (Loading, MakeSmoothing, Converting,
+// MinPatch, LineWidth, SealCorners, Outline, CloseGaps, Detail), then Filter ("11" ... "55", Scale,
+// Offset).
 std::vector<StoredValue> StoredValues(const OutlineSettings& settings);
 
 // Sets FirstRun, writes the built-in values when the first-run marker says so, then reads every

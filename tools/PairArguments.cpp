@@ -1,9 +1,10 @@
 #include "PairArguments.h"
 
 #include "imaging/Presets.h"
-#include "imaging/WorkingImages.h"
 #include "settings/IntegerText.h"
+#include "settings/SettingsTable.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace edgewise {
@@ -12,6 +13,43 @@ namespace {
 
 std::string Quoted(std::string_view text) {
     return "'" + std::string(text) + "'";
+}
+
+// "a nor b" for two names, "a, b or c" for more; "neither " or "not " goes before it.
+std::string Alternatives(const std::vector<std::string_view>& names) {
+    std::string text = names.size() == 2 ? "neither " : "not ";
+    for (std::size_t at = 0; at < names.size(); ++at) {
+        if (at > 0) {
+            text += at + 1 < names.size() ? ", " : names.size() == 2 ? " nor " : " or ";
+        }
+        text += names[at];
+    }
+    return text;
+}
+
+std::string Joined(const std::vector<std::string_view>& names, std::string_view separator) {
+    std::string text;
+    for (const std::string_view name : names) {
+        text += (text.empty() ? "" : std::string(separator)) + std::string(name);
+    }
+    return text;
+}
+
+// The names of a row's offered values, for a row whose values have names.
+std::vector<std::string_view> ValueNames(const SettingRow& row) {
+    std::vector<std::string_view> names;
+    for (std::int32_t value = row.Offered.Lowest; value <= row.Offered.Highest; ++value) {
+        names.push_back(row.ValueName(value));
+    }
+    return names;
+}
+
+std::vector<std::string_view> PresetNames() {
+    std::vector<std::string_view> names;
+    for (const PresetRow& preset : Presets()) {
+        names.push_back(preset.Name);
+    }
+    return names;
 }
 
 std::int32_t RequireInt32(std::string_view what, std::string_view text) {
@@ -32,25 +70,22 @@ bool RequireYesNo(std::string_view what, std::string_view text) {
     throw UsageError(std::string(what) + ": " + Quoted(text) + " is neither yes nor no");
 }
 
-std::int32_t RequireInRange(std::string_view what, std::string_view text, std::int32_t low,
-                            std::int32_t high) {
+std::int32_t RequireInRange(std::string_view what, std::string_view text, ValueRange range) {
     const std::int32_t value = RequireInt32(what, text);
-    if (value < low || value > high) {
-        throw UsageError(std::string(what) + ": " + Quoted(text) + " is not from " + std::to_string(low) +
-                         " to " + std::to_string(high));
+    if (!range.contains(value)) {
+        throw UsageError(std::string(what) + ": " + Quoted(text) + " is not from " +
+                         std::to_string(range.Lowest) + " to " + std::to_string(range.Highest));
     }
     return value;
 }
 
-// 0 = the filter pipeline, 1 = clean lines.
-std::int32_t RequireOutline(std::string_view text) {
-    if (text == "filter") {
-        return 0;
+std::int32_t RequireNamedValue(const SettingRow& row, std::string_view text) {
+    for (std::int32_t value = row.Offered.Lowest; value <= row.Offered.Highest; ++value) {
+        if (row.ValueName(value) == text) {
+            return value;
+        }
     }
-    if (text == "clean") {
-        return 1;
-    }
-    throw UsageError("--outline: " + Quoted(text) + " is neither filter nor clean");
+    throw UsageError(std::string(row.Option) + ": " + Quoted(text) + " is " + Alternatives(ValueNames(row)));
 }
 
 // The preset named on the command line, wherever it stands, so that other options override it.
@@ -63,8 +98,8 @@ std::optional<Preset> RequestedPreset(std::span<const std::string_view> argument
         if (arguments[at] == "--preset") {
             preset = PresetNamed(arguments[at + 1]);
             if (!preset) {
-                throw UsageError("--preset: " + Quoted(arguments[at + 1]) +
-                                 " is not drawing, photo or clean-photo");
+                throw UsageError("--preset: " + Quoted(arguments[at + 1]) + " is " +
+                                 Alternatives(PresetNames()));
             }
         }
     }
@@ -72,26 +107,104 @@ std::optional<Preset> RequestedPreset(std::span<const std::string_view> argument
 }
 
 // 25 weights separated by commas, in the stored order: Filter[1][1], Filter[1][2], ... Filter[5][5].
-void ParseFilter(std::string_view text, OutlineSettings& settings) {
+void ParseFilter(std::string_view what, std::string_view text, OutlineSettings& settings) {
     std::vector<std::int32_t> weights;
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = text.find(',', start);
         const std::string_view item =
             text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
-        weights.push_back(RequireInt32("--filter", item));
+        weights.push_back(RequireInt32(what, item));
         if (comma == std::string_view::npos) {
             break;
         }
         start = comma + 1;
     }
     if (weights.size() != settings.Filter.size()) {
-        throw UsageError("--filter: " + std::to_string(weights.size()) + " weights given, 25 needed");
+        throw UsageError(std::string(what) + ": " + std::to_string(weights.size()) + " weights given, " +
+                         std::to_string(settings.Filter.size()) + " needed");
     }
     std::copy(weights.begin(), weights.end(), settings.Filter.begin());
 }
 
+// Sets the row's setting from the option's value, as the row's kind of value is written.
+void ApplyOption(const SettingRow& row, std::string_view value, OutlineSettings& settings) {
+    if (std::holds_alternative<FilterWeight>(row.Field)) {
+        ParseFilter(row.Option, value, settings);
+    } else if (IsFlag(row)) {
+        SetValue(row, settings, RequireYesNo(row.Option, value) ? 1 : 0);
+    } else if (row.ValueName) {
+        SetValue(row, settings, RequireNamedValue(row, value));
+    } else if (row.Offered.whole()) {
+        SetValue(row, settings, RequireInt32(row.Option, value));
+    } else {
+        SetValue(row, settings, RequireInRange(row.Option, value, row.Offered));
+    }
+}
+
+const SettingRow* RowOfOption(std::string_view option) {
+    const auto row = std::find_if(SettingsTable.begin(), SettingsTable.end(),
+                                  [&](const SettingRow& candidate) { return candidate.Option == option; });
+    return row == SettingsTable.end() ? nullptr : &*row;
+}
+
+// How the usage shows an option's value: its names, yes|no, a short range in full, or N.
+std::string ValueShape(const SettingRow& row) {
+    if (std::holds_alternative<FilterWeight>(row.Field)) {
+        return "W,W,...";
+    }
+    if (IsFlag(row)) {
+        return "yes|no";
+    }
+    if (row.ValueName) {
+        return Joined(ValueNames(row), "|");
+    }
+    constexpr std::int64_t ListedValues = 4;
+    if (std::int64_t{row.Offered.Highest} - row.Offered.Lowest < ListedValues) {
+        std::vector<std::string> numbers;
+        for (std::int32_t value = row.Offered.Lowest; value <= row.Offered.Highest; ++value) {
+            numbers.push_back(std::to_string(value));
+        }
+        return Joined(std::vector<std::string_view>(numbers.begin(), numbers.end()), "|");
+    }
+    return "N";
+}
+
+std::string OptionLine(std::string_view option, std::string_view help) {
+    constexpr std::size_t HelpColumn = 26;
+    std::string line = "  " + std::string(option);
+    line += line.size() + 2 <= HelpColumn ? std::string(HelpColumn - line.size(), ' ')
+                                          : "\n" + std::string(HelpColumn, ' ');
+    return line + std::string(help) + "\n";
+}
+
 } // namespace
+
+std::string PairUsage() {
+    std::string usage =
+        "usage: edgewise-pair [OPTION VALUE]... PICTURE OUTDIR NUMBER\n"
+        "       edgewise-pair [OPTION VALUE]... PICTURE --add GAME_FOLDER\n"
+        "                     adds the pair to the game as \"Add to Dabbly!\" does and prints "
+        "its number\n"
+        "PICTURE: .bmp, .png, .jpg, .gif, .webp, .tif or any other format Qt's image readers "
+        "know.\n"
+        "Each option sets the stored setting it names, for this run:\n";
+    for (const SettingRow& row : SettingsTable) {
+        if (row.Option.empty()) {
+            continue;
+        }
+        // The weights' one option names them all.
+        const std::string key =
+            std::holds_alternative<FilterWeight>(row.Field) ? "11...55" : std::string(row.Key);
+        usage += OptionLine(std::string(row.Option) + " " + ValueShape(row),
+                            std::string(row.Section) + "/" + key + ": " + std::string(row.Help));
+    }
+    usage += OptionLine("--preset " + Joined(PresetNames(), "|"),
+                        "fills every setting first, wherever it stands; the other options then change one "
+                        "each");
+    usage += OptionLine("--source-out FILE.bmp", "also writes the loaded picture, as a 24-bit bitmap");
+    return usage;
+}
 
 PairRequest ParsePairArguments(std::span<const std::string_view> arguments) {
     PairRequest request;
@@ -120,29 +233,8 @@ PairRequest ParsePairArguments(std::span<const std::string_view> arguments) {
             throw UsageError(std::string(argument) + " needs a value");
         }
         const std::string_view value = arguments[++at];
-        OutlineSettings& settings = request.Settings;
-        if (argument == "--loading") {
-            settings.Loading = RequireInt32(argument, value);
-        } else if (argument == "--smoothing") {
-            settings.MakeSmoothing = RequireYesNo(argument, value);
-        } else if (argument == "--converting") {
-            settings.Converting = RequireInt32(argument, value);
-        } else if (argument == "--filter") {
-            ParseFilter(value, settings);
-        } else if (argument == "--scale") {
-            settings.Scale = RequireInt32(argument, value);
-        } else if (argument == "--offset") {
-            settings.Offset = RequireInt32(argument, value);
-        } else if (argument == "--min-patch") {
-            settings.MinPatch = RequireInRange(argument, value, 0, LargestMinPatch);
-        } else if (argument == "--line-width") {
-            settings.LineWidth = RequireInRange(argument, value, 1, 3);
-        } else if (argument == "--seal-corners") {
-            settings.SealCorners = RequireYesNo(argument, value);
-        } else if (argument == "--outline") {
-            settings.Outline = RequireOutline(value);
-        } else if (argument == "--close-gaps") {
-            settings.CloseGaps = RequireInRange(argument, value, 0, PictureWidth + PictureHeight);
+        if (const SettingRow* row = RowOfOption(argument)) {
+            ApplyOption(*row, value, request.Settings);
         } else if (argument == "--preset") {
             // taken before the other options
         } else if (argument == "--add") {

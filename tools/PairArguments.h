@@ -12,18 +12,9 @@
 
 namespace edgewise {
 
-inline constexpr const char* PairUsage =
-    "usage: edgewise-pair [--loading N] [--smoothing yes|no] [--converting N]\n"
-    "                     [--filter W,W,... (25 weights: 11,12,...,15,21,...,55)]\n"
-    "                     [--scale N] [--offset N] [--min-patch N] [--line-width 1|2|3]\n"
-    "                     [--seal-corners yes|no] [--outline filter|clean] [--close-gaps N]\n"
-    "                     [--preset drawing|photo|clean-photo] [--source-out FILE.bmp]\n"
-    "                     PICTURE OUTDIR NUMBER\n"
-    "       edgewise-pair [settings as above] PICTURE --add GAME_FOLDER\n"
-    "                     adds the pair to the game as \"Add to Dabbly!\" does and prints its number\n"
-    "--loading: 0 cut (built in), 1 stretch, 2 fit, 3 fill. PICTURE: .bmp, .png, .jpg, .gif,\n"
-    ".webp, .tif or any other format Qt's image readers know.\n"
-    "--preset fills every setting first, wherever it stands; the other options then change one each.\n";
+// The usage edgewise-pair prints for --help and after a wrong command line: one line per option,
+// from the settings table and the presets.
+std::string PairUsage();
 
 // A command line that cannot be used; the message says why.
 class UsageError : public std::runtime_error {

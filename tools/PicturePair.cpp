@@ -4,10 +4,10 @@
 #include "files/SafeReplace.h"
 #include "game/GameFolder.h"
 #include "gif/RxGIF.h"
-#include "imaging/Pipeline.h"
 #include "imaging/PlacedPicture.h"
 #include "imaging/SourceLoading.h"
 #include "imaging/WorkingImages.h"
+#include "pipeline/Pipeline.h"
 
 #include <memory>
 #include <set>

@@ -2,7 +2,7 @@
 
 #include "PairArguments.h"
 #include "game/GameFolder.h"
-#include "imaging/PageAdvice.h"
+#include "pipeline/PageAdvice.h"
 
 #include <optional>
 

@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
     try {
         const edgewise::PairRequest request = edgewise::ParsePairArguments(arguments);
         if (request.HelpOnly) {
-            std::cout << edgewise::PairUsage;
+            std::cout << edgewise::PairUsage();
             return 0;
         }
         // The page's warning, as the window gives it; the pair is made all the same.
@@ -43,7 +43,7 @@ int main(int argc, char* argv[]) {
         warn();
         return 0;
     } catch (const edgewise::UsageError& error) {
-        std::cerr << "edgewise-pair: " << error.what() << '\n' << edgewise::PairUsage;
+        std::cerr << "edgewise-pair: " << error.what() << '\n' << edgewise::PairUsage();
     } catch (const std::exception& error) {
         // The messages' carriage returns break lines in a window; a terminal wants new lines.
         std::string message = error.what();

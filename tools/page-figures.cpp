@@ -8,9 +8,9 @@
 #include "BitmapWriting.h"
 #include "PairArguments.h"
 #include "imaging/AreaCounting.h"
-#include "imaging/Pipeline.h"
 #include "imaging/SourceLoading.h"
 #include "imaging/WorkingImages.h"
+#include "pipeline/Pipeline.h"
 
 #include <chrono>
 #include <cstdio>

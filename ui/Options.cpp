@@ -126,7 +126,9 @@ void TOptionsForm::SetToolTips() {
 }
 
 void TOptionsForm::FormCreate() {
-    const QSize whole = PlaceCentred({420 + PageOptions::Width, 450});
+    // The designed height, or what the page column needs when its controls need more.
+    const int height = std::max(450, pageOptions_->minimumSizeHint().height());
+    const QSize whole = PlaceCentred({420 + PageOptions::Width, height});
     // The designed controls keep their layout on the left; the page column stands to their right.
     const QSize client(whole.width() - PageOptions::Width, whole.height());
     pageOptions_->setGeometry(client.width(), 0, PageOptions::Width, whole.height());
@@ -190,14 +192,12 @@ void TOptionsForm::ControlsToSettings(OutlineSettings& settings) const {
 }
 
 void TOptionsForm::ShowWhatApplies() {
-    // Clean lines work on the picture itself, always tidy and seal their areas, and take no levels
-    // or filter; their values stay as they are, for a switch back.
-    const bool filter = !outlineChoice_->cleanLines();
-    for (QWidget* control : {static_cast<QWidget*>(radioGroup1_), static_cast<QWidget*>(groupBox1_),
-                             static_cast<QWidget*>(checkBox1_)}) {
-        control->setEnabled(filter);
-    }
-    pageOptions_->SetFilterPassesEnabled(filter);
+    // What the chosen mode does not read keeps its value, for a switch back.
+    const ModeControls& uses = outlineChoice_->uses();
+    radioGroup1_->setEnabled(uses.Levels);
+    groupBox1_->setEnabled(uses.Kernel);
+    checkBox1_->setEnabled(uses.Smoothing);
+    pageOptions_->ShowWhatApplies(uses);
 }
 
 void TOptionsForm::ConnectPreview() {

@@ -1,8 +1,13 @@
 #include "OutlineChoice.h"
 
+#include "settings/SettingsTable.h"
+
 #include <QComboBox>
 #include <QFormLayout>
+#include <QStringList>
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace edgewise {
 
@@ -11,8 +16,23 @@ namespace {
 // The bridge lengths offered; a stored value of another length is shown as one more item.
 constexpr std::array<int, 3> OfferedGaps{0, 15, 25};
 
+constexpr ValueRange DetailRange = SettingNamed(MainSection, "Detail").Offered;
+
 QString GapText(int pixels) {
     return pixels == 0 ? OutlineChoice::tr("off") : OutlineChoice::tr("%1 px").arg(pixels);
+}
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// "Filter pipeline: lines where .... Clean lines: lines along ...".
+QString ModesToolTip() {
+    QStringList modes;
+    for (const OutlineMode& mode : OutlineModes) {
+        modes << Text(mode.Label) + QStringLiteral(": ") + Text(mode.Help);
+    }
+    return modes.join(QStringLiteral(". "));
 }
 
 } // namespace
@@ -20,26 +40,36 @@ QString GapText(int pixels) {
 OutlineChoice::OutlineChoice(QWidget* parent) : QWidget(parent) {
     outline_ = new QComboBox(this);
     outline_->setObjectName(QStringLiteral("Outline"));
-    outline_->addItems({tr("Filter pipeline"), tr("Clean lines")});
+    for (const OutlineMode& mode : OutlineModes) {
+        outline_->addItem(Text(mode.Label));
+    }
     closeGaps_ = new QComboBox(this);
     closeGaps_->setObjectName(QStringLiteral("CloseGaps"));
-    outline_->setToolTip(
-        tr("Filter pipeline: lines where the posterised colours meet. Clean lines: lines along "
-           "the picture's shapes, for photos, with every area big enough to colour"));
+    detail_ = new QComboBox(this);
+    detail_->setObjectName(QStringLiteral("Detail"));
+    const QStringList details{tr("Few big areas"), tr("Medium"), tr("Many")};
+    static_assert(DetailRange.Highest - DetailRange.Lowest + 1 == 3, "one item per detail");
+    for (int at = 0; at < details.size(); ++at) {
+        detail_->addItem(details[at], DetailRange.Lowest + at);
+    }
+    outline_->setToolTip(ModesToolTip());
     closeGaps_->setToolTip(
         tr("Clean lines: the longest gap, in pixels, that a line end is bridged across to the "
            "next line ahead of it"));
+    detail_->setToolTip(tr("Shapes: how many areas the page is cut into, few big ones or many small ones"));
 
     auto* form = new QFormLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
     form->addRow(tr("Outline :"), outline_);
     form->addRow(tr("Close gaps up to :"), closeGaps_);
+    form->addRow(tr("Detail :"), detail_);
 
     connect(outline_, &QComboBox::currentIndexChanged, this, [this] {
-        closeGaps_->setEnabled(cleanLines());
+        ShowWhatApplies();
         emit edited();
     });
     connect(closeGaps_, &QComboBox::currentIndexChanged, this, &OutlineChoice::edited);
+    connect(detail_, &QComboBox::currentIndexChanged, this, &OutlineChoice::edited);
 }
 
 void OutlineChoice::SettingsToControls(const OutlineSettings& settings) {
@@ -51,17 +81,26 @@ void OutlineChoice::SettingsToControls(const OutlineSettings& settings) {
         closeGaps_->addItem(GapText(settings.CloseGaps), settings.CloseGaps);
     }
     closeGaps_->setCurrentIndex(closeGaps_->findData(settings.CloseGaps));
-    outline_->setCurrentIndex(settings.Outline == OutlineCleanLines ? 1 : 0);
-    closeGaps_->setEnabled(cleanLines());
+    detail_->setCurrentIndex(std::clamp(settings.Detail, DetailRange.Lowest, DetailRange.Highest) -
+                             DetailRange.Lowest);
+    // A value that names no mode makes the filter pipeline's page, so it shows as that.
+    outline_->setCurrentIndex(PageMode(settings.Outline));
+    ShowWhatApplies();
 }
 
 void OutlineChoice::ControlsToSettings(OutlineSettings& settings) const {
-    settings.Outline = cleanLines() ? 1 : 0;
+    settings.Outline = outline_->currentIndex();
     settings.CloseGaps = closeGaps_->currentData().toInt();
+    settings.Detail = detail_->currentData().toInt();
 }
 
-bool OutlineChoice::cleanLines() const {
-    return outline_->currentIndex() == 1;
+const ModeControls& OutlineChoice::uses() const {
+    return OutlineModes[PageMode(outline_->currentIndex())].Uses;
+}
+
+void OutlineChoice::ShowWhatApplies() {
+    closeGaps_->setEnabled(uses().CloseGaps);
+    detail_->setEnabled(uses().Detail);
 }
 
 } // namespace edgewise

@@ -2,7 +2,7 @@
 
 #include "PagePreview.h"
 #include "imaging/Presets.h"
-#include "imaging/WorkingImages.h"
+#include "settings/SettingsTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,22 +10,35 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string_view>
 
 namespace edgewise {
+
+namespace {
+
+constexpr ValueRange MinPatchRange = SettingNamed(MainSection, "MinPatch").Offered;
+constexpr ValueRange LineWidthRange = SettingNamed(MainSection, "LineWidth").Offered;
+
+} // namespace
 
 PageOptions::PageOptions(const Image32* picture, QWidget* parent) : QWidget(parent) {
     preset_ = new QComboBox(this);
     preset_->setObjectName(QStringLiteral("PresetChoice"));
-    preset_->addItems({tr("Fill in a preset..."), tr("Drawing"), tr("Photo"), tr("Clean photo")});
+    preset_->addItem(tr("Fill in a preset..."));
+    for (const PresetRow& preset : Presets()) {
+        preset_->addItem(QString::fromUtf8(preset.Label.data(), static_cast<qsizetype>(preset.Label.size())));
+    }
     preview_ = new PagePreview(picture, this);
     minPatch_ = new QSpinBox(this);
     minPatch_->setObjectName(QStringLiteral("MinPatch"));
-    minPatch_->setRange(0, LargestMinPatch);
+    minPatch_->setRange(MinPatchRange.Lowest, MinPatchRange.Highest);
     minPatch_->setSpecialValueText(tr("off"));
     minPatch_->setSuffix(tr(" px"));
     lineWidth_ = new QComboBox(this);
     lineWidth_->setObjectName(QStringLiteral("LineWidth"));
-    lineWidth_->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    for (int width = LineWidthRange.Lowest; width <= LineWidthRange.Highest; ++width) {
+        lineWidth_->addItem(QString::number(width));
+    }
     sealCorners_ = new QCheckBox(tr("Seal corners (no fill leaks diagonally)"), this);
     sealCorners_->setObjectName(QStringLiteral("SealCorners"));
     preset_->setToolTip(
@@ -56,7 +69,7 @@ PageOptions::PageOptions(const Image32* picture, QWidget* parent) : QWidget(pare
         }
         // Back to the prompt: what the preset filled in are ordinary values from now on.
         preset_->setCurrentIndex(0);
-        emit presetChosen(PresetSettings(static_cast<Preset>(index - 1)));
+        emit presetChosen(Presets()[index - 1].Settings());
     });
     connect(minPatch_, &QSpinBox::valueChanged, this, &PageOptions::edited);
     connect(lineWidth_, &QComboBox::currentIndexChanged, this, &PageOptions::edited);
@@ -64,20 +77,23 @@ PageOptions::PageOptions(const Image32* picture, QWidget* parent) : QWidget(pare
 }
 
 void PageOptions::SettingsToControls(const OutlineSettings& settings) {
-    minPatch_->setValue(std::clamp(settings.MinPatch, 0, LargestMinPatch));
-    lineWidth_->setCurrentIndex(std::clamp(settings.LineWidth, 1, 3) - 1);
+    minPatch_->setValue(std::clamp(settings.MinPatch, MinPatchRange.Lowest, MinPatchRange.Highest));
+    lineWidth_->setCurrentIndex(
+        std::clamp(settings.LineWidth, LineWidthRange.Lowest, LineWidthRange.Highest) -
+        LineWidthRange.Lowest);
     sealCorners_->setChecked(settings.SealCorners);
 }
 
 void PageOptions::ControlsToSettings(OutlineSettings& settings) const {
     settings.MinPatch = minPatch_->value();
-    settings.LineWidth = lineWidth_->currentIndex() + 1;
+    settings.LineWidth = lineWidth_->currentIndex() + LineWidthRange.Lowest;
     settings.SealCorners = sealCorners_->isChecked();
 }
 
-void PageOptions::SetFilterPassesEnabled(bool enabled) {
-    minPatch_->setEnabled(enabled);
-    sealCorners_->setEnabled(enabled);
+void PageOptions::ShowWhatApplies(const ModeControls& uses) {
+    minPatch_->setEnabled(uses.TidyAreas);
+    lineWidth_->setEnabled(uses.LineWidth);
+    sealCorners_->setEnabled(uses.SealCorners);
 }
 
 } // namespace edgewise

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/OutlineModes.h"
 #include "settings/OutlineSettings.h"
 
 #include <QWidget>
@@ -26,8 +27,8 @@ public:
     // Sets only the fields this column edits.
     void ControlsToSettings(OutlineSettings& settings) const;
     PagePreview* preview() const { return preview_; }
-    // Tidy areas and the corner seal belong to the filter pipeline; clean lines always do both.
-    void SetFilterPassesEnabled(bool enabled);
+    // Greys out the page passes the chosen outline mode does not read.
+    void ShowWhatApplies(const ModeControls& uses);
 
 signals:
     // A preset was picked: every control is to show these values.

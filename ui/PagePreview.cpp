@@ -1,8 +1,8 @@
 #include "PagePreview.h"
 
-#include "imaging/Pipeline.h"
 #include "imaging/QImageConversion.h"
 #include "imaging/WorkingImages.h"
+#include "pipeline/Pipeline.h"
 
 #include <QCheckBox>
 #include <QColor>

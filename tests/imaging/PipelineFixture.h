@@ -1,7 +1,7 @@
 #pragma once
 
-#include "imaging/Pipeline.h"
 #include "imaging/WorkingImages.h"
+#include "pipeline/Pipeline.h"
 
 #include <functional>
 #include <optional>

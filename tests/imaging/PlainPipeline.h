@@ -1,6 +1,6 @@
 #pragma once
 
-#include "imaging/Pipeline.h"
+#include "pipeline/Pipeline.h"
 
 #include <cstdint>
 

@@ -1,14 +1,14 @@
 # The outline pipeline: its behaviour, its passes, and agreement with the plain version.
-edgewise_add_test(tst_pipeline SOURCES tst_pipeline.cpp PipelineFixture.h PlainPipeline.cpp PlainPipeline.h LIBS edgewise_imaging LABELS imaging)
+edgewise_add_test(tst_pipeline SOURCES tst_pipeline.cpp PipelineFixture.h PlainPipeline.cpp PlainPipeline.h LIBS edgewise_pipeline LABELS imaging)
 edgewise_add_test(tst_outlinepasses SOURCES tst_outlinepasses.cpp PlainPipeline.cpp PlainPipeline.h
-    LIBS edgewise_imaging LABELS imaging)
+    LIBS edgewise_pipeline LABELS imaging)
 edgewise_add_test(tst_plainpipeline SOURCES tst_plainpipeline.cpp PlainPipeline.cpp PlainPipeline.h PipelineFixture.h
-    LIBS edgewise_imaging LABELS imaging)
+    LIBS edgewise_pipeline LABELS imaging)
 # The passes that make a page easier to colour: tidy areas, line width, corner seal, area figures.
-edgewise_add_test(tst_pagepasses SOURCES tst_pagepasses.cpp PipelineFixture.h LIBS edgewise_imaging LABELS imaging)
+edgewise_add_test(tst_pagepasses SOURCES tst_pagepasses.cpp PipelineFixture.h LIBS edgewise_pipeline LABELS imaging)
 # The clean-lines outline: its steps against plain versions, fill-safe pages, threads, progress and stop.
 edgewise_add_test(tst_cleanlines SOURCES tst_cleanlines.cpp PipelineFixture.h ${PROJECT_SOURCE_DIR}/tools/DemoPictures.cpp
-    LIBS edgewise_imaging Qt6::Gui
+    LIBS edgewise_pipeline Qt6::Gui
     LABELS imaging)
 # The memory set-up that keeps a run's working images for the next run (glibc's allocator; the
 # sanitizer build brings an allocator of its own).
@@ -20,4 +20,4 @@ edgewise_add_test(tst_shapespage SOURCES tst_shapespage.cpp PipelineFixture.h ${
     LIBS edgewise_shapes Qt6::Gui
     LABELS imaging)
 # Whether a page is one to colour, judged over the picture's own area, and the choices tried when not.
-edgewise_add_test(tst_pageadvice SOURCES tst_pageadvice.cpp LIBS edgewise_imaging LABELS imaging)
+edgewise_add_test(tst_pageadvice SOURCES tst_pageadvice.cpp LIBS edgewise_pipeline LABELS imaging)

@@ -1,8 +1,8 @@
 // Judging a page over the picture's own area, and the choices tried on a page that is no page.
 #include "imaging/ImageSource.h"
-#include "imaging/PageAdvice.h"
+#include "pipeline/PageAdvice.h"
 #include "imaging/PageVerdict.h"
-#include "imaging/Pipeline.h"
+#include "pipeline/Pipeline.h"
 #include "imaging/Placement.h"
 #include "imaging/WorkingImages.h"
 

@@ -1,6 +1,9 @@
 # Checks every include of the product's folders against the folders each may use:
-#   app -> ui, game; game -> gif -> imaging -> settings; ui -> imaging, settings; files below gif and game.
-# A folder may use what the folders it uses may use. Widget headers are for ui/ and app/ alone.
+#   app -> ui, game; game -> gif -> imaging -> settings; ui -> pipeline -> imaging, settings; files below
+#   gif and game.
+# A folder may use what the folders it uses may use. A folder's own subfolders (imaging/clean/) lie
+# above it: they may include it, its files may not include them. Widget headers are for ui/ and app/
+# alone.
 #   cmake -DROOT=<tree> -P CheckLayering.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT)
@@ -8,13 +11,14 @@ if(NOT ROOT)
 endif()
 
 set(uses_app ui game)
-set(uses_ui imaging settings)
+set(uses_ui pipeline imaging settings)
+set(uses_pipeline imaging settings)
 set(uses_game gif files)
 set(uses_gif imaging files)
 set(uses_imaging settings)
 set(uses_settings "")
 set(uses_files "")
-set(layered app ui game gif imaging settings files)
+set(layered app ui game gif pipeline imaging settings files)
 set(widget_users app ui)
 
 # Everything a folder may include: itself and what it uses, followed through.
@@ -37,11 +41,20 @@ foreach(folder IN LISTS layered)
         continue()
     endif()
     reachable(${folder} allowed)
+    file(GLOB subfolders LIST_DIRECTORIES true RELATIVE "${ROOT}/${folder}" "${ROOT}/${folder}/*")
+    list(FILTER subfolders INCLUDE REGEX "^[a-z]+$")
     file(GLOB_RECURSE sources "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
     foreach(source IN LISTS sources)
         file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include")
         file(RELATIVE_PATH name "${ROOT}" "${source}")
+        get_filename_component(source_dir "${source}" DIRECTORY)
         foreach(line IN LISTS includes)
+            # A file of the folder itself, not of a subfolder, including one of its subfolders.
+            if(source_dir STREQUAL "${ROOT}/${folder}"
+               AND line MATCHES "#[ \t]*include[ \t]*\"(${folder}/)?([a-z]+)/"
+               AND CMAKE_MATCH_2 IN_LIST subfolders)
+                list(APPEND faults "${name}: ${folder}/ may not include its subfolder ${CMAKE_MATCH_2}/ (${line})")
+            endif()
             if(line MATCHES "#[ \t]*include[ \t]*\"([a-z]+)/")
                 set(target ${CMAKE_MATCH_1})
                 if(target IN_LIST layered AND NOT target IN_LIST allowed)

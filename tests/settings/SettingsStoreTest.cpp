@@ -57,6 +57,7 @@ OutlineSettings CustomSettings() {
     custom.SealCorners = true;
     custom.Outline = 1;
     custom.CloseGaps = 25;
+    custom.Detail = 3;
     return custom;
 }
 
@@ -74,6 +75,7 @@ void PutCustomSettings() {
     Put("Main/SealCorners", "Yes");
     Put("Main/Outline", "1");
     Put("Main/CloseGaps", "25");
+    Put("Main/Detail", "3");
 }
 
 // A settings file written byte for byte, as another program or an editor would leave it.
@@ -143,6 +145,7 @@ OutlineSettings RandomSettings(QRandomGenerator& random) {
     settings.SealCorners = random.bounded(2) == 1;
     settings.Outline = random.bounded(2);
     settings.CloseGaps = static_cast<std::int32_t>(random.bounded(std::numeric_limits<std::int32_t>::max()));
+    settings.Detail = 1 + random.bounded(3);
     return settings;
 }
 
@@ -181,9 +184,9 @@ private slots:
 
         const auto text = ReadIniText(storeFile());
         const QMap<QString, QString> expectedMain{
-            {"Version", "1.0"},    {"Loading", "0"},  {"MakeSmoothing", "No"},
-            {"Converting", "2"},   {"MinPatch", "0"}, {"LineWidth", "1"},
-            {"SealCorners", "No"}, {"Outline", "0"},  {"CloseGaps", "15"}};
+            {"Version", "1.0"},  {"Loading", "0"},   {"MakeSmoothing", "No"}, {"Converting", "2"},
+            {"MinPatch", "0"},   {"LineWidth", "1"}, {"SealCorners", "No"},   {"Outline", "0"},
+            {"CloseGaps", "15"}, {"Detail", "2"}};
         QMap<QString, QString> expectedFilter{{"Scale", "1"}, {"Offset", "300"}};
         const QString grid[5] = {"0 0 0 0 0", "0 -5 -5 -5 0", "0 -5 100 -5 0", "0 -5 -5 -5 0", "0 0 0 0 0"};
         for (int y = 1; y <= 5; ++y) {
@@ -284,6 +287,7 @@ private slots:
         Put("Main/SealCorners", "yes"); // only exactly "Yes" is on, as for MakeSmoothing
         Put("Main/Outline", "1");
         Put("Main/CloseGaps", "0");
+        Put("Main/Detail", "1");
         OutlineSettings loaded;
         QVERIFY(!LoadSettings(Defaults(), loaded).Error);
 
@@ -302,6 +306,7 @@ private slots:
         expected.SealCorners = false;
         expected.Outline = 1;
         expected.CloseGaps = 0;
+        expected.Detail = 1;
         QCOMPARE(loaded, expected);
         // "12" is column 1, row 2: the second weight of the x-outer block, left of and above the centre.
         QCOMPARE(loaded.Filter[1], 7);
@@ -353,6 +358,9 @@ private slots:
             << "Main/CloseGaps" << QVariant("-15") << outOfRange("-15", "CloseGaps", "0 or more");
         QTest::newRow("CloseGaps above int32")
             << "Main/CloseGaps" << QVariant("2147483648") << notInteger("2147483648");
+        QTest::newRow("Detail 0") << "Main/Detail" << QVariant("0") << outOfRange("0", "Detail", "1 to 3");
+        QTest::newRow("Detail 4") << "Main/Detail" << QVariant("4") << outOfRange("4", "Detail", "1 to 3");
+        QTest::newRow("Detail letters") << "Main/Detail" << QVariant("many") << notInteger("many");
         QTest::newRow("SealCorners bytes")
             << "Main/SealCorners" << QVariant(QByteArray("Yes")) << "Invalid data type for 'SealCorners'";
     }
@@ -394,6 +402,8 @@ private slots:
             expected.CloseGaps = defaults.CloseGaps;
         } else if (key == "Main/SealCorners") {
             expected.SealCorners = defaults.SealCorners;
+        } else if (key == "Main/Detail") {
+            expected.Detail = defaults.Detail;
         }
         QCOMPARE(loaded, expected);
         QVERIFY(loaded.Scale != 0);

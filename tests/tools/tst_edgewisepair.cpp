@@ -5,12 +5,14 @@
 #include "ToolRuns.h"
 #include "game/GameFolder.h"
 #include "imaging/BitmapFile.h"
-#include "imaging/Pipeline.h"
 #include "imaging/Presets.h"
 #include "imaging/QImageConversion.h"
 #include "imaging/SourceLoading.h"
 #include "imaging/WorkingImages.h"
+#include "pipeline/Pipeline.h"
+#include "settings/OutlineModes.h"
 #include "tools/BitmapWriting.h"
+#include "tools/PairArguments.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -196,9 +198,38 @@ private slots:
         for (const char* option :
              {"--min-patch N", "--line-width 1|2|3", "--seal-corners yes|no",
               "--preset drawing|photo|clean-photo", "--outline filter|clean", "--close-gaps N", "--loading N",
-              "--source-out", "PICTURE --add GAME_FOLDER"}) {
+              "--detail 1|2|3", "--source-out", "PICTURE --add GAME_FOLDER"}) {
             QVERIFY2(run.standardOutput.contains(option), option);
         }
+    }
+
+    // Every outline mode of the mode table is an --outline value, and --detail sets Main/Detail.
+    void optionsSetTheirSettings_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<OutlineSettings>("settings");
+        for (std::int32_t mode = 0; mode <= LastOutlineMode; ++mode) {
+            OutlineSettings settings = Defaults();
+            settings.Outline = mode;
+            const std::string_view name = OutlineModes[mode].ToolName;
+            QTest::addRow("--outline %s", name.data())
+                << QStringList{"--outline", QString::fromUtf8(name.data(), name.size())} << settings;
+        }
+        for (std::int32_t detail = 1; detail <= 3; ++detail) {
+            OutlineSettings settings = Defaults();
+            settings.Detail = detail;
+            QTest::addRow("--detail %d", detail)
+                << QStringList{"--detail", QString::number(detail)} << settings;
+        }
+    }
+    void optionsSetTheirSettings() {
+        QFETCH(QStringList, options);
+        QFETCH(OutlineSettings, settings);
+        std::vector<std::string> texts;
+        for (const QString& option : options + QStringList{"picture", "out", "0"}) {
+            texts.push_back(option.toStdString());
+        }
+        const std::vector<std::string_view> arguments(texts.begin(), texts.end());
+        QCOMPARE(ParsePairArguments(arguments).Settings, settings);
     }
 
     void writesTheLoadedSourcePicture() {
@@ -329,6 +360,8 @@ private slots:
                                       << "edgewise-pair: --close-gaps: '1000' is not from 0 to 620\n";
         QTest::newRow("line width 4") << pair({"--line-width", "4"}, "0") << ""
                                       << "edgewise-pair: --line-width: '4' is not from 1 to 3\n";
+        QTest::newRow("detail 4") << pair({"--detail", "4"}, "0") << ""
+                                  << "edgewise-pair: --detail: '4' is not from 1 to 3\n";
         QTest::newRow("negative min patch") << pair({"--min-patch", "-1"}, "0") << ""
                                             << "edgewise-pair: --min-patch: '-1' is not from 0 to 94075\n";
         QTest::newRow("bad seal") << pair({"--seal-corners", "on"}, "0") << ""

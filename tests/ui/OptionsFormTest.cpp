@@ -1,4 +1,5 @@
 #include "TestInteraction.h"
+#include "settings/OutlineModes.h"
 #include "settings/OutlineSettings.h"
 #include "ui/DialogLayouts.h"
 #include "ui/Help.h"
@@ -51,6 +52,8 @@ private slots:
     void everyControlSaysWhatItDoes();
     void helpOpensOptionsHelpAboveTheDialog();
     void outlineChoiceGreysWhatDoesNotApply();
+    void everyOutlineModeIsAChoice_data();
+    void everyOutlineModeIsAChoice();
 
 private:
     std::unique_ptr<TOptionsForm> makeForm();
@@ -517,6 +520,44 @@ void OptionsFormTest::outlineChoiceGreysWhatDoesNotApply() {
     button(*again, 1)->click();
     QCOMPARE(settings_.Outline, 0);
     QCOMPARE(settings_.CloseGaps, 25);
+}
+
+// The choice lists the modes of the mode table in its order; each enables the controls its row says
+// it reads, and Ok stores its place as Main/Outline, with the detail chosen beside it.
+void OptionsFormTest::everyOutlineModeIsAChoice_data() {
+    QTest::addColumn<int>("mode");
+    for (int mode = 0; mode <= LastOutlineMode; ++mode) {
+        QTest::addRow("%s", OutlineModes[mode].ToolName.data()) << mode;
+    }
+}
+
+void OptionsFormTest::everyOutlineModeIsAChoice() {
+    QFETCH(int, mode);
+    const OutlineMode& row = OutlineModes[mode];
+    const auto form = makeForm();
+    auto* outline = form->findChild<QComboBox*>(QStringLiteral("Outline"));
+    auto* detail = form->findChild<QComboBox*>(QStringLiteral("Detail"));
+    QVERIFY(outline && detail);
+    QCOMPARE(outline->count(), static_cast<int>(OutlineModes.size()));
+    QCOMPARE(outline->itemText(mode), QString::fromUtf8(row.Label.data(), row.Label.size()));
+    QCOMPARE(detail->currentText(), QStringLiteral("Medium"));
+
+    outline->setCurrentIndex(mode);
+    const QList<std::pair<QString, bool>> controls{
+        {"Detail", row.Uses.Detail},           {"CloseGaps", row.Uses.CloseGaps},
+        {"LineWidth", row.Uses.LineWidth},     {"MinPatch", row.Uses.TidyAreas},
+        {"SealCorners", row.Uses.SealCorners}, {"CheckBox1", row.Uses.Smoothing},
+        {"RadioGroup1", row.Uses.Levels},      {"GroupBox1", row.Uses.Kernel}};
+    for (const auto& [name, enabled] : controls) {
+        QWidget* control = form->findChild<QWidget*>(name);
+        QVERIFY2(control && control->isEnabled() == enabled, qPrintable(name));
+    }
+    detail->setCurrentIndex(detail->findText(QStringLiteral("Many")));
+    button(*form, 1)->click();
+    QCOMPARE(settings_.Outline, mode);
+    QCOMPARE(settings_.Detail, 3);
+    QCOMPARE(stored("Main/Outline"), QString::number(mode));
+    QCOMPARE(stored("Main/Detail"), QStringLiteral("3"));
 }
 
 QTEST_MAIN(OptionsFormTest)

@@ -2,9 +2,9 @@
 
 #include "TestInteraction.h"
 #include "imaging/AreaCounting.h"
-#include "imaging/Pipeline.h"
 #include "imaging/Presets.h"
 #include "imaging/WorkingImages.h"
+#include "pipeline/Pipeline.h"
 #include "ui/Options.h"
 #include "ui/PageOptions.h"
 #include "ui/RadioGroup.h"

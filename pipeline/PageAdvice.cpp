@@ -1,8 +1,8 @@
 #include "PageAdvice.h"
 
 #include "Pipeline.h"
-#include "Placement.h"
-#include "WorkingImages.h"
+#include "imaging/Placement.h"
+#include "imaging/WorkingImages.h"
 
 #include <array>
 #include <exception>

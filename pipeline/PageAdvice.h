@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PageVerdict.h"
-#include "PlacedPicture.h"
-#include "Presets.h"
+#include "imaging/PageVerdict.h"
+#include "imaging/PlacedPicture.h"
+#include "imaging/Presets.h"
 #include "settings/OutlineSettings.h"
 
 #include <cstdint>

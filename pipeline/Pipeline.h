@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Image32.h"
+#include "imaging/Image32.h"
 #include "settings/OutlineSettings.h"
 
 #include <functional>
@@ -25,12 +25,14 @@ struct PipelineImages {
     bool& resultReady;
 };
 
-// Smoothing, small picture, posterisation, filter and threshold. settings is read where each value
-// is used, so a change made from inside pumpEvents applies to the rest of the run (MakeSmoothing is
-// read once, after the smoothing pass). Throws std::overflow_error "Integer overflow" or
+// Smoothing and the small picture, then the page of the mode Main/Outline names (settings/
+// OutlineModes.h, pipeline/ModePages.cpp); the filter pipeline's page is posterisation, tidy areas,
+// filter and threshold, line width and corner seal. settings is read where each value is used, so a
+// change made from inside pumpEvents applies to the rest of the run (Outline is read once, after the
+// smoothing pass, MakeSmoothing once after it). Throws std::overflow_error "Integer overflow" or
 // std::runtime_error "Division by zero" (Scale 0); on an error or a stop the images and resultReady
 // keep what they held. ThumbImage is the smoothed picture sampled at its cells' centres, and is written
-// together with ResultImage when the run completes. The passes themselves are in OutlinePasses.h.
+// together with ResultImage when the run completes. The passes themselves are in imaging/OutlinePasses.h.
 RunOutcome ProcessImage(PipelineImages images, const OutlineSettings& settings, const PipelineHooks& hooks);
 
 } // namespace edgewise

@@ -1,0 +1,35 @@
+#include "ModePages.h"
+
+#include "imaging/FilterPipeline.h"
+#include "imaging/clean/CleanLines.h"
+#include "settings/OutlineModes.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace edgewise {
+
+namespace {
+
+// One page function per row of OutlineModes, in its order.
+constexpr std::array<MakePage, OutlineModes.size()> ModePages{
+    // The filter pipeline: every pixel column is one step.
+    [](PageInput& input, const OutlineSettings& settings, const std::function<bool(int)>& afterStep) {
+        return FilterPipelinePage(std::move(input.Picture), std::move(input.Plain), std::move(input.Smoothed),
+                                  settings, afterStep);
+    },
+    [](PageInput& input, const OutlineSettings& settings, const std::function<bool(int)>& afterStep) {
+        return clean::CleanLinesPage(input.Picture, settings, clean::DefaultThreads(), afterStep);
+    },
+};
+static_assert(std::ranges::none_of(ModePages, [](MakePage page) { return page == nullptr; }),
+              "every outline mode makes its page");
+
+} // namespace
+
+MakePage PageMaker(std::int32_t outline) {
+    return ModePages[PageMode(outline)];
+}
+
+} // namespace edgewise

@@ -1,0 +1,2 @@
+// A mode the folder above it would make its page with.
+int CleanPage();
