@@ -16,9 +16,9 @@ OutlineSettings BuiltIn() {
     return settings;
 }
 
-// Photos: smoothed, two levels, and a kernel that weighs the pixel against all 24 around it, so that
-// texture within a level draws no line; small patches merge so that a child can aim at every area.
-// With Offset 509 a darker pixel draws a line once three of its 24 neighbours are a level lighter
+// Photos through the filter pipeline: smoothed, two levels, and a kernel that weighs the pixel against all 24
+// around it, so that texture within a level draws no line; small patches merge so that a child can aim at
+// every area. With Offset 509 a darker pixel draws a line once three of its 24 neighbours are a level lighter
 // (636 waits for four): more areas to colour and no specks on the photos measured, for about as
 // many tiny areas.
 OutlineSettings PhotoSettings() {
@@ -51,7 +51,15 @@ constexpr std::array PresetTable{
                   settings.SealCorners = true;
                   return settings;
               }},
-    PresetRow{"photo", "Photo", PhotoSettings},
+    // Photos drawn as shapes: every line closes an area, each area one thing of the photo. The
+    // filter values stay those that suit a photo, for a switch to the filter pipeline.
+    PresetRow{"photo", "Photo",
+              [] {
+                  OutlineSettings settings = PhotoSettings();
+                  settings.Outline = OutlineShapes;
+                  settings.Detail = 2;
+                  return settings;
+              }},
     // Photos drawn as clean lines: the shapes' outlines instead of the colour levels' borders, every
     // area big enough to colour. The filter values stay the Photo preset's, for a switch back.
     PresetRow{"clean-photo", "Clean photo",

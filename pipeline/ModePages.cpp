@@ -2,6 +2,7 @@
 
 #include "imaging/FilterPipeline.h"
 #include "imaging/clean/CleanLines.h"
+#include "imaging/shapes/ShapesPage.h"
 #include "settings/OutlineModes.h"
 
 #include <algorithm>
@@ -21,6 +22,9 @@ constexpr std::array<MakePage, OutlineModes.size()> ModePages{
     },
     [](PageInput& input, const OutlineSettings& settings, const std::function<bool(int)>& afterStep) {
         return clean::CleanLinesPage(input.Picture, settings, clean::DefaultThreads(), afterStep);
+    },
+    [](PageInput& input, const OutlineSettings& settings, const std::function<bool(int)>& afterStep) {
+        return shapes::ShapesPage(input.Picture, settings, clean::DefaultThreads(), afterStep);
     },
 };
 static_assert(std::ranges::none_of(ModePages, [](MakePage page) { return page == nullptr; }),

@@ -3,6 +3,7 @@
 #include "Pipeline.h"
 #include "imaging/Placement.h"
 #include "imaging/WorkingImages.h"
+#include "settings/OutlineModes.h"
 
 #include <array>
 #include <exception>
@@ -46,7 +47,7 @@ std::vector<PageChoice> ChoicesToTry(const OutlineSettings& current) {
             choices.push_back({PageChoice::Kind::Loading, Preset::Drawing, loading, settings});
         }
     }
-    if (current.Outline != OutlineCleanLines) {
+    if (OutlineModes[static_cast<std::size_t>(PageMode(current.Outline))].Uses.Levels) {
         for (const std::int32_t levels : AllLevels) {
             if (levels != current.Converting) {
                 OutlineSettings settings = current;

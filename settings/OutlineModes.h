@@ -48,8 +48,17 @@ inline constexpr std::array OutlineModes{
                 "Clean lines",
                 "lines along the picture's shapes, for photos, with every area big enough to colour",
                 {.LineWidth = true, .CloseGaps = true}},
+    // Shapes are regions of the picture itself: every line closes an area, and the detail level sets
+    // how many there are.
+    OutlineMode{
+        "shapes",
+        "Shapes",
+        "lines around the picture's shapes, each closing an area, with the eyes, windows and petals a "
+        "person would draw",
+        {.LineWidth = true, .Detail = true}},
 };
 static_assert(OutlineModes[OutlineCleanLines].ToolName == "clean");
+static_assert(OutlineModes[OutlineShapes].ToolName == "shapes");
 
 inline constexpr std::int32_t LastOutlineMode = static_cast<std::int32_t>(OutlineModes.size()) - 1;
 

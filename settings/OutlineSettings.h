@@ -7,6 +7,8 @@ namespace edgewise {
 
 // Main/Outline of the clean-lines outline; 0 is the filter pipeline (the modes are in OutlineModes.h).
 inline constexpr std::int32_t OutlineCleanLines = 1;
+// Main/Outline of the shapes outline.
+inline constexpr std::int32_t OutlineShapes = 2;
 
 // The game's page, which bounds the values of some settings.
 inline constexpr int PictureWidth = 355;

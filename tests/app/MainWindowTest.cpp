@@ -491,8 +491,8 @@ void MainWindowTest::pageThatIsNoPageIsNamedInTheStatusBar() {
     QCOMPARE(statusText(), QString());
 
     makeResult(writePattern("stripes.bmp", true));
-    QCOMPARE(statusText(), QString("This page is mostly black (66.5 % black): the Clean photo preset under "
-                                   "Options gives a page (33.0 % black)."));
+    QCOMPARE(statusText(), QString("This page is mostly black (66.5 % black): the Photo preset under "
+                                   "Options gives a page (32.9 % black)."));
     checkIdle(true);
 
     // Adding it asks first: declined, nothing is added and the outline stays ready.

@@ -17,7 +17,7 @@ if(NOT EDGEWISE_SANITIZE AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
 endif()
 # The shapes outline: its joins and smoothings against plain versions, colourable pages, detail levels.
 edgewise_add_test(tst_shapespage SOURCES tst_shapespage.cpp PipelineFixture.h ${PROJECT_SOURCE_DIR}/tools/DemoPictures.cpp
-    LIBS edgewise_shapes Qt6::Gui
+    LIBS edgewise_pipeline Qt6::Gui
     LABELS imaging)
 # Whether a page is one to colour, judged over the picture's own area, and the choices tried when not.
 edgewise_add_test(tst_pageadvice SOURCES tst_pageadvice.cpp LIBS edgewise_pipeline LABELS imaging)

@@ -544,6 +544,36 @@ private slots:
             QCOMPARE(calls, stopAt);
         }
     }
+
+    // Through the run: the smoothing pass's columns as before, then the steps; the page is the shapes
+    // page of the source; a stop at any poll keeps the earlier images.
+    void runMakesTheShapesPage() {
+        testing::PipelineRun run;
+        run.settings.Outline = OutlineShapes;
+        run.images.SourceImage = Face();
+        QVERIFY(run.run().outcome == RunOutcome::Completed);
+        QVERIFY(run.resultReady);
+        QCOMPARE(run.images.ResultImage, *shapes::ShapesPage(run.images.SourceImage, run.settings, 1, {}));
+        std::vector<int> progress;
+        for (const auto& entry : run.log) {
+            if (entry.call == testing::PipelineRun::Progress) {
+                progress.push_back(entry.progress);
+            }
+        }
+        QCOMPARE(progress[PictureWidth - 1], 33);
+        QVERIFY(std::is_sorted(progress.begin(), progress.end()));
+        QCOMPARE(progress.back(), 99);
+        for (const int stopAt : {1, PictureWidth, run.polls - 1, run.polls}) {
+            testing::PipelineRun stopped;
+            stopped.settings.Outline = OutlineShapes;
+            stopped.images.SourceImage = run.images.SourceImage;
+            stopped.stopAtPoll = stopAt;
+            const WorkingImages before = stopped.images;
+            QVERIFY(stopped.run().outcome == RunOutcome::Stopped);
+            QVERIFY(!stopped.resultReady);
+            QCOMPARE(stopped.images.ResultImage, before.ResultImage);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(ShapesPageTest)

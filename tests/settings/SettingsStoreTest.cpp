@@ -351,9 +351,9 @@ private slots:
                                      << outOfRange("0", "LineWidth", "1 to 3");
         QTest::newRow("LineWidth 4") << "Main/LineWidth" << QVariant("+4")
                                      << outOfRange("4", "LineWidth", "1 to 3");
-        QTest::newRow("Outline 2") << "Main/Outline" << QVariant("2") << outOfRange("2", "Outline", "0 or 1");
+        QTest::newRow("Outline 3") << "Main/Outline" << QVariant("3") << outOfRange("3", "Outline", "0 to 2");
         QTest::newRow("Outline -1") << "Main/Outline" << QVariant("-1")
-                                    << outOfRange("-1", "Outline", "0 or 1");
+                                    << outOfRange("-1", "Outline", "0 to 2");
         QTest::newRow("CloseGaps below 0")
             << "Main/CloseGaps" << QVariant("-15") << outOfRange("-15", "CloseGaps", "0 or more");
         QTest::newRow("CloseGaps above int32")
