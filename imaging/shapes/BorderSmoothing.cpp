@@ -69,10 +69,14 @@ std::int32_t MostCommonAround(const RegionMap& map, int x, int y,
 void SmoothBorders(RegionMap& map, int radius, int rounds) {
     const std::vector<std::pair<int, int>> disc = Disc(radius);
     for (int round = 0; round < rounds; ++round) {
+        // A pixel deeper in its region than the disc reaches keeps its region: the disc holds no other.
+        const std::vector<std::int32_t> depth = PixelDepths(map);
         RegionMap next = map;
         for (int y = 0; y < map.height; ++y) {
             for (int x = 0; x < map.width; ++x) {
-                next.label[map.at(x, y)] = MostCommonAround(map, x, y, disc);
+                if (depth[map.at(x, y)] <= radius) {
+                    next.label[map.at(x, y)] = MostCommonAround(map, x, y, disc);
+                }
             }
         }
         map = std::move(next);
@@ -81,6 +85,16 @@ void SmoothBorders(RegionMap& map, int radius, int rounds) {
 }
 
 std::vector<std::int32_t> RegionDepths(const RegionMap& map) {
+    const std::vector<std::int32_t> depth = PixelDepths(map);
+    std::vector<std::int32_t> deepest(static_cast<std::size_t>(map.count), 0);
+    for (std::size_t at = 0; at < depth.size(); ++at) {
+        auto& d = deepest[static_cast<std::size_t>(map.label[at])];
+        d = std::max(d, depth[at]);
+    }
+    return deepest;
+}
+
+std::vector<std::int32_t> PixelDepths(const RegionMap& map) {
     const int width = map.width;
     const int height = map.height;
     // Chessboard distance to the nearest pixel outside the own region, in two sweeps.
@@ -105,12 +119,7 @@ std::vector<std::int32_t> RegionDepths(const RegionMap& map) {
             depth[map.at(x, y)] = std::min(depth[map.at(x, y)], d + 1);
         }
     }
-    std::vector<std::int32_t> deepest(static_cast<std::size_t>(map.count), 0);
-    for (std::size_t at = 0; at < depth.size(); ++at) {
-        auto& d = deepest[static_cast<std::size_t>(map.label[at])];
-        d = std::max(d, depth[at]);
-    }
-    return deepest;
+    return depth;
 }
 
 } // namespace edgewise::shapes

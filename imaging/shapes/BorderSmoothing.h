@@ -18,4 +18,8 @@ void SmoothBorders(RegionMap& map, int radius, int rounds);
 // pixels to a pixel of another region or the page's edge (1 for a region one pixel wide).
 std::vector<std::int32_t> RegionDepths(const RegionMap& map);
 
+// For each pixel, the chessboard distance to the nearest pixel of another region or outside the
+// page (1 on a border).
+std::vector<std::int32_t> PixelDepths(const RegionMap& map);
+
 } // namespace edgewise::shapes

@@ -2,38 +2,71 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
-#include <opencv2/core.hpp>
-#include <opencv2/imgproc.hpp>
 
 namespace edgewise::shapes {
 
-LabPlanes LabOf(const Image32& picture) {
-    const int width = picture.width();
-    const int height = picture.height();
-    cv::Mat bgr(height, width, CV_8UC3);
-    for (int y = 0; y < height; ++y) {
-        auto* row = bgr.ptr<std::uint8_t>(y);
-        for (int x = 0; x < width; ++x) {
-            row[3 * x] = picture.blue(x, y);
-            row[3 * x + 1] = picture.green(x, y);
-            row[3 * x + 2] = picture.red(x, y);
-        }
+namespace {
+
+// sRGB's transfer curve undone, per channel value.
+std::array<float, 256> LinearValues() {
+    std::array<float, 256> linear{};
+    for (int v = 0; v < 256; ++v) {
+        const double c = v / 255.0;
+        linear[static_cast<std::size_t>(v)] =
+            static_cast<float>(c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
     }
-    cv::Mat lab;
-    cv::cvtColor(bgr, lab, cv::COLOR_BGR2Lab);
-    LabPlanes planes{width, height, {}};
+    return linear;
+}
+
+// CIELAB's f(t) at t = i / Steps, for 0 <= t <= 1 (a colour's X, Y and Z relative to white's).
+constexpr int Steps = 4096;
+std::array<float, Steps + 1> CurveValues() {
+    std::array<float, Steps + 1> curve{};
+    for (int i = 0; i <= Steps; ++i) {
+        const double t = static_cast<double>(i) / Steps;
+        constexpr double Delta = 6.0 / 29.0;
+        curve[static_cast<std::size_t>(i)] = static_cast<float>(
+            t > Delta * Delta * Delta ? std::cbrt(t) : t / (3 * Delta * Delta) + 4.0 / 29.0);
+    }
+    return curve;
+}
+
+float Curve(const std::array<float, Steps + 1>& curve, float t) {
+    const int i = std::clamp(static_cast<int>(t * Steps + 0.5f), 0, Steps);
+    return curve[static_cast<std::size_t>(i)];
+}
+
+std::uint8_t Byte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(static_cast<int>(std::lround(v)), 0, 255));
+}
+
+} // namespace
+
+// Tables and single-precision steps in a fixed order, so the same bytes on every machine; scaled as
+// OpenCV scales 8-bit CIELAB (L * 255 / 100, a + 128, b + 128) under a D65 white.
+LabPlanes LabOf(const Image32& picture) {
+    static const std::array<float, 256> linear = LinearValues();
+    static const std::array<float, Steps + 1> curve = CurveValues();
+    LabPlanes planes{picture.width(), picture.height(), {}};
     for (auto& plane : planes.plane) {
         plane.resize(planes.size());
     }
-    for (int y = 0; y < height; ++y) {
-        const auto* row = lab.ptr<std::uint8_t>(y);
-        for (int x = 0; x < width; ++x) {
-            const std::size_t at =
-                static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
-            for (int c = 0; c < 3; ++c) {
-                planes.plane[static_cast<std::size_t>(c)][at] = row[3 * x + c];
-            }
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const float r = linear[picture.red(x, y)];
+            const float g = linear[picture.green(x, y)];
+            const float b = linear[picture.blue(x, y)];
+            // XYZ relative to the white point (0.950456, 1, 1.088754).
+            const float fx = Curve(curve, (0.412453f * r + 0.357580f * g + 0.180423f * b) / 0.950456f);
+            const float fy = Curve(curve, 0.212671f * r + 0.715160f * g + 0.072169f * b);
+            const float fz = Curve(curve, (0.019334f * r + 0.119193f * g + 0.950227f * b) / 1.088754f);
+            const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width()) +
+                                   static_cast<std::size_t>(x);
+            planes.plane[0][at] = Byte((116.0f * fy - 16.0f) * 255.0f / 100.0f);
+            planes.plane[1][at] = Byte(500.0f * (fx - fy) + 128.0f);
+            planes.plane[2][at] = Byte(200.0f * (fy - fz) + 128.0f);
         }
     }
     return planes;

@@ -5,8 +5,8 @@
 
 namespace edgewise::shapes {
 
-// The picture in CIELAB. OpenCV's 8-bit conversion is exact integer arithmetic, so the planes are the
-// same on every processor.
+// The picture in CIELAB, from tables and single-precision steps in a fixed order: the same planes on
+// every processor.
 LabPlanes LabOf(const Image32& picture);
 
 // The planes smoothed with an edge-preserving filter: each pixel becomes the mean of the pixels
