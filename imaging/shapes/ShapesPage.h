@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ShapeRegions.h"
 #include "imaging/Image32.h"
 #include "settings/OutlineSettings.h"
 
@@ -13,23 +14,10 @@
 // border parts two areas, so the page is closed for a fill that steps in four or in eight directions.
 namespace edgewise::shapes {
 
-// What a detail level asks of the page: the band of areas the merging stops in, and the smallest
-// area (in pixels of the 355 x 265 page) that a region may keep.
-struct DetailLevel {
-    std::int32_t fewestAreas;
-    std::int32_t mostAreas;
-    std::int32_t smallestArea;
-};
-
-// Main/Detail 1, 2 or 3; any other value reads as the nearest of them.
-DetailLevel DetailLevelOf(std::int32_t detail);
-
 // The page of picture, or nothing when afterStep (called after each step with the progress from 33 to
 // 99 reached, and returning true to stop) asks to stop. Reads Detail and LineWidth from settings.
 // The same bytes for any number of threads.
 std::optional<Image32> ShapesPage(const Image32& picture, const OutlineSettings& settings, int threads,
                                   const std::function<bool(int)>& afterStep);
-std::optional<Image32> ShapesPageAt(const Image32& picture, const DetailLevel& level, std::int32_t lineWidth,
-                                    int threads, const std::function<bool(int)>& afterStep);
 
 } // namespace edgewise::shapes
