@@ -2,6 +2,7 @@
 
 #include "imaging/FilterPipeline.h"
 #include "imaging/clean/CleanLines.h"
+#include "imaging/shapes/FloodedAreas.h"
 #include "imaging/shapes/ShapesPage.h"
 #include "settings/OutlineModes.h"
 
@@ -21,7 +22,13 @@ constexpr std::array<MakePage, OutlineModes.size()> ModePages{
                                   settings, afterStep);
     },
     [](PageInput& input, const OutlineSettings& settings, const std::function<bool(int)>& afterStep) {
-        return clean::CleanLinesPage(input.Picture, settings, clean::DefaultThreads(), afterStep);
+        // Clean lines leave gaps; where a subject runs into its background, the shapes' borders close it.
+        std::optional<Image32> page =
+            clean::CleanLinesPage(input.Picture, settings, clean::DefaultThreads(), afterStep);
+        if (page) {
+            shapes::CloseFloodedAreas(input.Picture, *page);
+        }
+        return page;
     },
     [](PageInput& input, const OutlineSettings& settings, const std::function<bool(int)>& afterStep) {
         return shapes::ShapesPage(input.Picture, settings, clean::DefaultThreads(), afterStep);

@@ -7,6 +7,7 @@
 #include "imaging/clean/CleanLines.h"
 #include "imaging/clean/Strokes.h"
 #include "imaging/clean/TrappedBall.h"
+#include "imaging/shapes/FloodedAreas.h"
 #include "tools/DemoPictures.h"
 
 #include <QTest>
@@ -426,7 +427,10 @@ private slots:
         QVERIFY(run.run().outcome == RunOutcome::Completed);
         QVERIFY(run.resultReady);
         QCOMPARE(run.images.ThumbImage, filter.images.ThumbImage);
-        QCOMPARE(run.images.ResultImage, *clean::CleanLinesPage(run.images.SourceImage, run.settings, 1, {}));
+        // The run's page is the clean-lines page with its flooded areas closed.
+        Image32 page = *clean::CleanLinesPage(run.images.SourceImage, run.settings, 1, {});
+        shapes::CloseFloodedAreas(run.images.SourceImage, page);
+        QCOMPARE(run.images.ResultImage, page);
         std::vector<int> progress;
         for (const auto& entry : run.log) {
             if (entry.call == testing::PipelineRun::Progress) {

@@ -4,6 +4,7 @@
 #include "PipelineFixture.h"
 #include "imaging/AreaCounting.h"
 #include "imaging/shapes/BorderSmoothing.h"
+#include "imaging/shapes/FloodedAreas.h"
 #include "imaging/shapes/LabPicture.h"
 #include "imaging/shapes/RegionGraph.h"
 #include "imaging/shapes/ShapesPage.h"
@@ -543,6 +544,24 @@ private slots:
                 !shapes::ShapesPage(picture, ShapesSettings(2), 1, [&](int) { return ++calls == stopAt; }));
             QCOMPARE(calls, stopAt);
         }
+    }
+
+    // A page of one area over a picture of two things gets the line between them; over a picture of
+    // one thing (a sky) it stays as it is.
+    void floodedAreasCloseOnlyOverSeveralThings() {
+        Image32 blank(PictureWidth, PictureHeight);
+        Image32 page = blank;
+        shapes::CloseFloodedAreas(Face(), page);
+        QVERIFY(AreasToColour(page) >= 2);
+        VerifyColourable(page, "face");
+        QVERIFY(testing::IsBlack(page, 177 - 90, 132) || testing::IsBlack(page, 177 - 89, 132) ||
+                testing::IsBlack(page, 177 - 91, 132)); // the face's edge
+
+        Image32 sky(PictureWidth, PictureHeight);
+        sky.fill(90, 160, 220);
+        Image32 skyPage = blank;
+        shapes::CloseFloodedAreas(sky, skyPage);
+        QCOMPARE(skyPage, blank);
     }
 
     // Through the run: the smoothing pass's columns as before, then the steps; the page is the shapes
