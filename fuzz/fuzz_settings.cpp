@@ -6,6 +6,7 @@
 #include "FuzzInput.h"
 #include "TemporaryFolder.h"
 #include "settings/IniText.h"
+#include "settings/OutlineModes.h"
 #include "settings/OutlineSettings.h"
 #include "settings/SettingsStore.h"
 
@@ -94,7 +95,7 @@ public:
         s.MinPatch = number("Main/MinPatch", defaults.MinPatch, 0, Largest);
         s.LineWidth = number("Main/LineWidth", defaults.LineWidth, 1, 3);
         s.SealCorners = yesNo("Main/SealCorners", defaults.SealCorners, defaults.SealCorners);
-        s.Outline = number("Main/Outline", defaults.Outline, 0, 1);
+        s.Outline = number("Main/Outline", defaults.Outline, 0, LastOutlineMode);
         s.CloseGaps = number("Main/CloseGaps", defaults.CloseGaps, 0, Largest);
         s.Detail = number("Main/Detail", defaults.Detail, 1, 3);
     }
