@@ -1,6 +1,7 @@
 #include "QtPictureSource.h"
 
 #include "DecoderWarnings.h"
+#include "JpegStructure.h"
 #include "LoadingErrors.h"
 
 #include <QFileInfo>
@@ -142,13 +143,13 @@ void QtPictureSource::allowReducedSize(int minWidth, int minHeight) {
 // The declared size and what the decoder will hold for it, and the file's end, before decoding.
 void QtPictureSource::checkJpegBeforeDecoding() {
     file_.seek(0);
-    jpeg_ = ReadJpegLayout(file_);
-    if (jpeg_.keepsWholeCoefficients &&
-        (qint64{jpeg_.width} * jpeg_.height > MaxPixels || jpeg_.coefficientBytes > MaxCoefficientBytes)) {
-        failTooLarge(QSize(jpeg_.width, jpeg_.height));
+    const JpegLayout layout = ReadJpegLayout(file_);
+    if (layout.keepsWholeCoefficients &&
+        (qint64{layout.width} * layout.height > MaxPixels || layout.coefficientBytes > MaxCoefficientBytes)) {
+        failTooLarge(QSize(layout.width, layout.height));
     }
-    if (!jpeg_.reachesItsEnd) {
-        fail(QStringLiteral("the file ends before the picture does"));
+    if (!layout.reachesItsEnd) {
+        fail(QString::fromLatin1(EndsEarlyReason));
     }
 }
 
@@ -173,7 +174,7 @@ void QtPictureSource::decode() {
         const JpegDataWatch watch;
         image = reader.read();
         if (format_ == "jpeg" && watch.dataRanOut()) {
-            fail(QStringLiteral("the file ends before the picture does"));
+            fail(QString::fromLatin1(EndsEarlyReason));
         }
     }
     if (image.isNull()) {

@@ -50,8 +50,7 @@ private:
     QSize stored_;     // as the file stores it, before its orientation is applied
     QSize decodeSize_; // likewise; smaller than stored_ when reduced
     bool transposed_ = false;
-    JpegLayout jpeg_; // for a JPEG, what its markers declare
-    QImage image_;    // decoded, oriented, 32 bits per pixel
+    QImage image_; // decoded, oriented, 32 bits per pixel
 };
 
 } // namespace edgewise
