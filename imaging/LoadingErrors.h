@@ -8,6 +8,9 @@ namespace edgewise {
 inline constexpr char InvalidBitmapMessage[] = "Bitmap image is not valid";
 inline constexpr char StreamReadErrorMessage[] = "Stream read error";
 inline constexpr char OutOfMemoryMessage[] = "Out of memory";
+// A reason of the other formats' reader, after "Cannot read the picture <file>: ": a JPEG cut short,
+// or one whose decoder ran out of data before the picture was complete.
+inline constexpr char EndsEarlyReason[] = "the file ends before the picture does";
 
 // Each throws std::runtime_error with its message.
 [[noreturn]] void ThrowInvalidBitmap();

@@ -1,9 +1,9 @@
 #include "QtPictureSource.h"
 
+#include "DecoderWarnings.h"
+#include "JpegStructure.h"
 #include "LoadingErrors.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
@@ -23,59 +23,26 @@ QString DisplayName(const std::filesystem::path& file) {
     return QString::fromUtf8(reinterpret_cast<const char*>(name.data()), static_cast<qsizetype>(name.size()));
 }
 
-std::uint8_t ByteAt(const QByteArray& bytes, qsizetype at) {
-    return static_cast<std::uint8_t>(bytes[at]);
+// A GIF's logical screen, which Qt's reader decodes whole whatever size its first frame has.
+QSize GifScreenSize(QIODevice& device) {
+    const QByteArray header = device.peek(10);
+    if (header.size() < 10 || !header.startsWith("GIF")) {
+        return {};
+    }
+    const auto at = [&header](int i) { return static_cast<std::uint8_t>(header[i]); };
+    return QSize(at(6) | at(7) << 8, at(8) | at(9) << 8);
 }
 
-// Whether a JPEG's markers reach its end-of-image marker. Qt's reader fills the rows of a JPEG
-// that stops early with grey and calls that a success, so a file cut short is caught here.
-bool JpegReachesItsEnd(const QByteArray& bytes) {
-    const qsizetype size = bytes.size();
-    qsizetype at = 2; // after the start-of-image marker
-    while (at + 1 < size) {
-        if (ByteAt(bytes, at) != 0xFF) {
-            return false;
-        }
-        const std::uint8_t marker = ByteAt(bytes, at + 1);
-        if (marker == 0xFF) { // fill byte before a marker
-            ++at;
-            continue;
-        }
-        if (marker == 0xD9) {
-            return true;
-        }
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
-            at += 2;
-            continue;
-        }
-        if (at + 3 >= size) {
-            return false;
-        }
-        at += 2 + (qsizetype{ByteAt(bytes, at + 2)} << 8 | ByteAt(bytes, at + 3));
-        if (marker != 0xDA) {
-            continue;
-        }
-        // Entropy-coded data: a 0xFF in it is followed by 0 (a stuffed byte), a restart marker or
-        // another 0xFF; anything else starts the next marker.
-        while (at + 1 < size) {
-            if (ByteAt(bytes, at) == 0xFF) {
-                const std::uint8_t next = ByteAt(bytes, at + 1);
-                if (next != 0x00 && next != 0xFF && (next < 0xD0 || next > 0xD7)) {
-                    break;
-                }
-            }
-            ++at;
-        }
-    }
-    return false;
+qint64 PixelsOf(QSize size) {
+    return qint64{size.width()} * size.height();
 }
 
 // The format named by the hint when its reader accepts the content, else empty.
-QByteArray FormatOf(QBuffer& buffer, const QByteArray& hint) {
+QByteArray FormatOf(QIODevice& device, const QByteArray& hint) {
     if (hint.isEmpty() || !QImageReader::supportedImageFormats().contains(hint)) {
         return {};
     }
-    QImageReader reader(&buffer, hint);
+    QImageReader reader(&device, hint);
     reader.setAutoDetectImageFormat(false);
     if (!reader.canRead()) {
         return {};
@@ -92,41 +59,40 @@ QRgb OverWhite(QRgb pixel) {
 
 } // namespace
 
-QtPictureSource::QtPictureSource(const std::filesystem::path& file) : name_(DisplayName(file)) {
-    QFile input(name_);
-    if (!input.open(QIODevice::ReadOnly)) {
+QtPictureSource::QtPictureSource(const std::filesystem::path& file) : name_(DisplayName(file)), file_(name_) {
+    if (!file_.open(QIODevice::ReadOnly)) {
         ThrowCannotOpen(file);
     }
-    bytes_ = input.readAll();
-    if (input.error() != QFileDevice::NoError) {
-        fail(input.errorString());
-    }
-    QBuffer buffer(&bytes_);
-    buffer.open(QIODevice::ReadOnly);
     // The name's suffix is tried first, so that only its plugin is loaded; the content decides
     // when the suffix is wrong.
-    format_ = FormatOf(buffer, QFileInfo(name_).suffix().toLower().toLatin1());
+    format_ = FormatOf(file_, QFileInfo(name_).suffix().toLower().toLatin1());
     if (format_.isEmpty()) {
-        buffer.seek(0);
-        QImageReader byContent(&buffer);
+        file_.seek(0);
+        QImageReader byContent(&file_);
         byContent.setDecideFormatFromContent(true);
         if (!byContent.canRead()) {
             fail(byContent.errorString());
         }
         format_ = byContent.format();
     }
-    buffer.seek(0);
-    QImageReader reader(&buffer, format_);
+    file_.seek(0);
+    QImageReader reader(&file_, format_);
     if (format_ == "bmp" || format_ == "dib") {
         fail(QStringLiteral("a Windows bitmap must start with \"BM\""));
     }
     stored_ = reader.size();
     transposed_ = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-    if (!stored_.isValid() || stored_.isEmpty()) {
-        decode(); // a reader that cannot tell the size in advance
+    if (format_ == "jpeg" && stored_.isValid() && !stored_.isEmpty()) {
+        decodeSize_ = stored_;
         return;
     }
+    file_.seek(0);
+    if (format_ == "gif") {
+        const QSize screen = GifScreenSize(file_);
+        stored_ = stored_.isValid() ? stored_.expandedTo(screen) : screen;
+    }
     decodeSize_ = stored_;
+    decode();
 }
 
 void QtPictureSource::fail(const QString& reason) const {
@@ -174,41 +140,69 @@ void QtPictureSource::allowReducedSize(int minWidth, int minHeight) {
     }
 }
 
+// The declared size and what the decoder will hold for it, and the file's end, before decoding.
+void QtPictureSource::checkJpegBeforeDecoding() {
+    file_.seek(0);
+    const JpegLayout layout = ReadJpegLayout(file_);
+    if (layout.keepsWholeCoefficients &&
+        (qint64{layout.width} * layout.height > MaxPixels || layout.coefficientBytes > MaxCoefficientBytes)) {
+        failTooLarge(QSize(layout.width, layout.height));
+    }
+    if (!layout.reachesItsEnd) {
+        fail(QString::fromLatin1(EndsEarlyReason));
+    }
+}
+
 void QtPictureSource::decode() {
-    QBuffer buffer(&bytes_);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format_);
+    // Checked at the size that is decoded: a photo too large to hold whole may still be read
+    // reduced for Fit or Fill.
+    if (decodeSize_.isValid() && PixelsOf(decodeSize_) > MaxPixels) {
+        failTooLarge(decodeSize_);
+    }
+    if (format_ == "jpeg") {
+        checkJpegBeforeDecoding();
+    }
+    file_.seek(0);
+    QImageReader reader(&file_, format_);
     reader.setAutoTransform(true);
     if (decodeSize_.isValid() && decodeSize_ != stored_) {
         reader.setScaledSize(decodeSize_);
     }
-    // Checked at the size that is decoded: a photo too large to hold whole may still be read
-    // reduced for Fit or Fill.
-    if (decodeSize_.isValid() && qint64{decodeSize_.width()} * decodeSize_.height() > MaxPixels) {
-        failTooLarge(decodeSize_);
-    }
-    if (format_ == "jpeg" && !JpegReachesItsEnd(bytes_)) {
-        fail(QStringLiteral("the file ends before the picture does"));
-    }
     QImageReader::setAllocationLimit(AllocationLimitMb);
-    QImage image = reader.read();
+    QImage image;
+    {
+        const JpegDataWatch watch;
+        image = reader.read();
+        if (format_ == "jpeg" && watch.dataRanOut()) {
+            fail(QString::fromLatin1(EndsEarlyReason));
+        }
+    }
     if (image.isNull()) {
         fail(reader.errorString());
     }
-    if (qint64{image.width()} * image.height() > MaxPixels) {
+    if (PixelsOf(image.size()) > MaxPixels) {
         failTooLarge(image.size());
     }
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull()) {
         ThrowOutOfMemory();
     }
-    bytes_ = QByteArray();
+    file_.close();
     image_ = std::move(image);
 }
 
 void QtPictureSource::readRows(std::span<const int> rows, const RowPiece& take) {
     if (image_.isNull()) {
+        // The placement has planned from the declared size; a decoder that gives another is refused.
+        const QSize planned(width(), height());
         decode();
+        if (image_.size() != planned) {
+            fail(QStringLiteral("the decoded picture is %1 × %2 pixels, not the %3 × %4 its header gives")
+                     .arg(image_.width())
+                     .arg(image_.height())
+                     .arg(planned.width())
+                     .arg(planned.height()));
+        }
     }
     const bool blend = image_.format() == QImage::Format_ARGB32;
     std::array<std::uint32_t, PieceLength> piece{};

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "JpegStructure.h"
 #include "PictureSource.h"
 #include "ReducibleSource.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QSize>
 #include <filesystem>
@@ -11,18 +13,23 @@
 namespace edgewise {
 
 // A picture in any format Qt's image readers know other than the Windows bitmap (PNG, JPEG, GIF,
-// WebP, TIFF, ...), decoded when its rows are first read. The orientation a JPEG records is
-// applied, transparent pixels are laid over white, and a GIF gives its first frame. A JPEG that
-// only Fit or Fill reads is decoded natively at a reduced size when that loses nothing the
-// averaging keeps.
+// WebP, TIFF, ...), read from the file as it is decoded, never held whole. The orientation a JPEG
+// records is applied, transparent pixels are laid over white, and a GIF gives its first frame. A
+// JPEG is decoded when its rows are first read, so that one that only Fit or Fill reads is decoded
+// natively at a reduced size when that loses nothing the averaging keeps; every other format is
+// decoded at once, since a header's size can differ from the decoded picture's (a GIF's screen and
+// its frame), and the size a placement plans from must be the decoded one.
 //
 // Every failure throws std::runtime_error "Cannot read the picture <file>: <reason>", with the
 // reader's own reason where it gives one.
 class QtPictureSource : public PictureSource, public ReducibleSource {
 public:
     // Larger pictures are refused before anything is decoded: 256 MB as 32-bit pixels. A JPEG that
-    // Fit or Fill may read reduced counts at its reduced size.
+    // Fit or Fill may read reduced counts at its reduced size, unless its decoder keeps the whole
+    // picture's coefficients (a progressive JPEG): then its whole size counts, and those
+    // coefficients may take at most MaxCoefficientBytes.
     static constexpr qint64 MaxPixels = qint64{1} << 26;
+    static constexpr qint64 MaxCoefficientBytes = MaxPixels * 8;
 
     explicit QtPictureSource(const std::filesystem::path& file);
 
@@ -34,10 +41,11 @@ public:
 private:
     [[noreturn]] void fail(const QString& reason) const;
     [[noreturn]] void failTooLarge(QSize size) const;
+    void checkJpegBeforeDecoding();
     void decode();
 
     QString name_;
-    QByteArray bytes_; // the file, until it is decoded
+    QFile file_; // open until the picture is decoded
     QByteArray format_;
     QSize stored_;     // as the file stores it, before its orientation is applied
     QSize decodeSize_; // likewise; smaller than stored_ when reduced

@@ -1,6 +1,7 @@
 #include "ScaledPlacement.h"
 
 #include "AreaScaling.h"
+#include "LoadingErrors.h"
 #include "ReducibleSource.h"
 
 #include <algorithm>
@@ -55,10 +56,15 @@ void PlaceScaled(PictureSource& picture, Image32& page, std::int64_t scaledWidth
     const KeptSpan down = KeptOf(picture.height(), scaledHeight, top, page.height());
     AreaScaler scaler(across.axis, down.axis);
 
-    std::vector<std::uint32_t> row(static_cast<std::size_t>(picture.width()));
+    // The row is as wide as the picture was when the scaling was planned; a source that hands over
+    // other rows is refused rather than written past the row.
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(across.axis.source));
     picture.readRows(scaler.neededRows(), [&](int y, int x, std::span<const std::uint32_t> pixels) {
+        if (x < 0 || x + static_cast<std::int64_t>(pixels.size()) > across.axis.source) {
+            ThrowStreamReadError();
+        }
         std::copy(pixels.begin(), pixels.end(), row.begin() + x);
-        if (x + static_cast<std::int64_t>(pixels.size()) == picture.width()) {
+        if (x + static_cast<std::int64_t>(pixels.size()) == across.axis.source) {
             scaler.addRow(y, row);
         }
     });

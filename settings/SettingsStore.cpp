@@ -24,7 +24,7 @@ namespace edgewise {
 
 namespace {
 
-const QString MainSectionName = QStringLiteral("Main");
+const QString MainSectionName = QString::fromLatin1(MainSection.data(), MainSection.size());
 const QString VersionName = QStringLiteral("Version");
 
 // "a13" means the agreement has not been accepted yet; "1.0" that the first run is done.

@@ -19,3 +19,5 @@ edgewise_add_test(tst_areascaling SOURCES tst_areascaling.cpp LIBS edgewise_imag
 edgewise_add_test(tst_fitfill SOURCES tst_fitfill.cpp BmpFixture.h LIBS edgewise_imaging LABELS imaging)
 edgewise_add_test(tst_otherformats SOURCES tst_otherformats.cpp BmpFixture.h LIBS edgewise_imaging Qt6::Gui
                   LABELS imaging)
+# The crafted pictures kept with the pictures fuzz target.
+target_compile_definitions(tst_otherformats PRIVATE EDGEWISE_FUZZ_INPUTS="${PROJECT_SOURCE_DIR}/fuzz")

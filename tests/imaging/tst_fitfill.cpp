@@ -3,12 +3,15 @@
 // pictures.
 
 #include "BmpFixture.h"
+#include "imaging/Placement.h"
 #include "imaging/SourceLoading.h"
 #include "imaging/WorkingImages.h"
 
 #include <QRect>
 #include <QTemporaryDir>
 #include <QTest>
+#include <stdexcept>
+#include <vector>
 
 using namespace edgewise;
 using namespace edgewise::test;
@@ -27,6 +30,22 @@ QString describe(Rgb c) {
     return QString("%1,%2,%3").arg(c.red).arg(c.green).arg(c.blue);
 }
 
+// A source that says it is 4 pixels wide and then hands over rows of 5000, as a decoder whose
+// header and picture disagree would.
+class WiderThanItSays : public PictureSource {
+public:
+    int width() const override { return 4; }
+    int height() const override { return 400; }
+    void readRows(std::span<const int> rows, const RowPiece& take) override {
+        const std::vector<std::uint32_t> piece(PieceLength, 0x00FF0000u);
+        for (const int y : rows) {
+            for (int x = 0; x < 5000; x += PieceLength) {
+                take(y, x, std::span(piece).first(static_cast<std::size_t>(std::min(PieceLength, 5000 - x))));
+            }
+        }
+    }
+};
+
 } // namespace
 
 class TestFitFill : public QObject {
@@ -36,6 +55,7 @@ private slots:
     void placesThePicture_data();
     void placesThePicture();
     void cutReportsHowMuchItKeeps();
+    void refusesRowsWiderThanPlanned();
 
 private:
     QTemporaryDir dir_;
@@ -121,6 +141,14 @@ void TestFitFill::cutReportsHowMuchItKeeps() {
     QCOMPARE(CutKeptPercent({4000, 3000}, PictureWidth, PictureHeight), 1);
     QCOMPARE(CutKeptPercent({710, 265}, PictureWidth, PictureHeight), 50);
     QCOMPARE(CutKeptPercent({100, 100}, PictureWidth, PictureHeight), 100);
+}
+
+void TestFitFill::refusesRowsWiderThanPlanned() {
+    for (const Placement placement : {FitPlacement, FillPlacement}) {
+        WiderThanItSays picture;
+        Image32 page(PictureWidth, PictureHeight);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, placement(picture, page));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestFitFill)

@@ -1,6 +1,7 @@
 // Pictures in other formats than the Windows bitmap, through Qt's image readers: the same page as
 // a bitmap of the same pixels, a JPEG's recorded orientation, transparency over white, a JPEG
-// decoded at a reduced size, and the errors of files that cannot be read.
+// decoded at a reduced size, the errors of files that cannot be read, and crafted files that once
+// overflowed a buffer, asked for gigabytes or loaded as a success.
 
 #include "BmpFixture.h"
 #include "imaging/QtPictureSource.h"
@@ -14,7 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
+#include <sys/resource.h>
 
 using namespace edgewise;
 using namespace edgewise::test;
@@ -98,6 +101,9 @@ private slots:
     void largeJpegDecodesReduced();
     void unreadableFileChangesNothing_data();
     void unreadableFileChangesNothing();
+    void craftedPictures_data();
+    void craftedPictures();
+    void largeFileIsNotReadWhole();
 
 private:
     std::filesystem::path write(const QString& name, const QByteArray& bytes) {
@@ -283,6 +289,77 @@ void TestOtherFormats::unreadableFileChangesNothing() {
         QVERIFY(!loaded);
         QVERIFY(images.SourceImage == before);
     }
+}
+
+// The crafted files kept with the pictures fuzz target, written by
+// tests/imaging/make-hostile-pictures.py, through every way of loading: each loads at the size
+// given, or is refused for the reason given with the page left as it was.
+void TestOtherFormats::craftedPictures_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");     // when it loads
+    QTest::addColumn<QString>("reason"); // when it is refused
+
+    const QString tooLarge = "the picture is too large (%1 × %1 pixels; at most 67108864 pixels are read)";
+    QTest::newRow("GIF screen wider than its frame")
+        << "regressions/pictures/gif-screen-wider-than-its-frame.gif" << QSize(5000, 400) << QString();
+    QTest::newRow("progressive JPEG, 65000 square")
+        << "regressions/pictures/progressive-jpeg-declares-65000-square.jpg" << QSize()
+        << tooLarge.arg(65000);
+    QTest::newRow("progressive JPEG, 16000 square")
+        << "regressions/pictures/progressive-jpeg-declares-16000-square.jpg" << QSize()
+        << tooLarge.arg(16000);
+    QTest::newRow("scans kept apart, 30000 square")
+        << "regressions/pictures/separate-scans-jpeg-declares-30000-square.jpg" << QSize()
+        << tooLarge.arg(30000);
+    QTest::newRow("JPEG that claims more than it holds")
+        << "regressions/pictures/jpeg-claims-more-than-it-holds.jpg" << QSize()
+        << "the file ends before the picture does";
+    QTest::newRow("small progressive JPEG")
+        << "seeds/pictures/progressive-420-24x16.jpg" << QSize(24, 16) << QString();
+    QTest::newRow("small baseline JPEG") << "seeds/pictures/grey-16x8.jpg" << QSize(16, 8) << QString();
+}
+
+void TestOtherFormats::craftedPictures() {
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(QString, reason);
+    const std::filesystem::path file = std::filesystem::path(EDGEWISE_FUZZ_INPUTS) / name.toStdString();
+    const auto earlier = writeFile(dir_.path(), "earlier.bmp", bmp24(30, 20, blockColour));
+    for (const int loading : {0, 1, 2, 3}) {
+        WorkingImages images;
+        bool loaded = false;
+        LoadSourcePicture(earlier, 0, images.SourceImage, loaded);
+        const Image32 before = images.SourceImage;
+        loaded = false;
+        try {
+            const PictureSize got = LoadSourcePicture(file, loading, images.SourceImage, loaded);
+            QVERIFY2(reason.isEmpty(), qPrintable(QString("loading %1 read the file").arg(loading)));
+            QCOMPARE(QSize(got.width, got.height), size);
+            QVERIFY(loaded);
+        } catch (const std::runtime_error& error) {
+            QVERIFY2(!reason.isEmpty(), error.what());
+            const QString expected =
+                QString("Cannot read the picture %1: %2").arg(QString::fromStdString(file.string()), reason);
+            QCOMPARE(QString::fromStdString(error.what()), expected);
+            QVERIFY(!loaded);
+            QVERIFY(images.SourceImage == before);
+        }
+    }
+}
+
+// A small PNG followed by 3 GB of nothing (a sparse file): it loads, and the file is not held in
+// memory on the way.
+void TestOtherFormats::largeFileIsNotReadWhole() {
+    const auto file = write("followed-by-gigabytes.png", encoded(imageOf(6, 4, blockColour), "png"));
+    std::filesystem::resize_file(file, std::uintmax_t{3} << 30);
+    WorkingImages images;
+    bool loaded = false;
+    const PictureSize size = LoadSourcePicture(file, 0, images.SourceImage, loaded);
+    std::filesystem::remove(file);
+    QCOMPARE(QSize(size.width, size.height), QSize(6, 4));
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    QVERIFY2(usage.ru_maxrss < 1024 * 1024, qPrintable(QString("peak %1 KB").arg(usage.ru_maxrss)));
 }
 
 QTEST_GUILESS_MAIN(TestOtherFormats)
