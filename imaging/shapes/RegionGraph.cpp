@@ -1,5 +1,6 @@
 #include "RegionGraph.h"
 
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <numeric>
@@ -13,6 +14,12 @@ namespace {
 // Lightness counts for less than hue in a join: the shaded and the lit side of one thing are one
 // area to colour, while a change of colour is usually a change of thing.
 constexpr double LightnessWeight = 0.4;
+// Two regions whose mean colours lie this near (weighted as above, in 8-bit CIELAB steps) and whose
+// pixels change by at most this much on average across their border are one thing shaded: a
+// gradient, not an edge. They join even below the band's floor, so that a plain drawing keeps only
+// the areas it has.
+constexpr double AlikeDistance = 12;
+constexpr double AlikeContrast = 8;
 } // namespace
 
 RegionGraph::RegionGraph(const RegionMap& map, const LabPlanes& lab)
@@ -36,19 +43,27 @@ RegionGraph::RegionGraph(const RegionMap& map, const LabPlanes& lab)
     for (const std::int64_t sum : all) {
         totalVariance_ -= static_cast<double>(sum) * static_cast<double>(sum) / pixels;
     }
-    const auto link = [&](std::int32_t a, std::int32_t b) {
+    const auto link = [&](std::size_t p, std::size_t q) {
+        const std::int32_t a = map.label[p];
+        const std::int32_t b = map.label[q];
         if (a != b) {
+            std::int64_t change = 0;
+            for (std::size_t c = 0; c < 3; ++c) {
+                change += std::abs(lab.plane[c][p] - lab.plane[c][q]);
+            }
             ++region_[static_cast<std::size_t>(a)].border[b];
             ++region_[static_cast<std::size_t>(b)].border[a];
+            region_[static_cast<std::size_t>(a)].contrast[b] += change;
+            region_[static_cast<std::size_t>(b)].contrast[a] += change;
         }
     };
     for (int y = 0; y < map.height; ++y) {
         for (int x = 0; x < map.width; ++x) {
             if (x + 1 < map.width) {
-                link(map(x, y), map(x + 1, y));
+                link(map.at(x, y), map.at(x + 1, y));
             }
             if (y + 1 < map.height) {
-                link(map(x, y), map(x, y + 1));
+                link(map.at(x, y), map.at(x, y + 1));
             }
         }
     }
@@ -65,6 +80,19 @@ double RegionGraph::JoinCost(std::int32_t a, std::int32_t b) const {
         distance += d * d * (c == 0 ? LightnessWeight : 1.0);
     }
     return na * nb / (na + nb) * distance;
+}
+
+bool RegionGraph::Alike(std::int32_t a, std::int32_t b) const {
+    const Region& ra = region_[static_cast<std::size_t>(a)];
+    const Region& rb = region_[static_cast<std::size_t>(b)];
+    double distance = 0;
+    for (std::size_t c = 0; c < 3; ++c) {
+        const double d = static_cast<double>(ra.sum[c]) / static_cast<double>(ra.size) -
+                         static_cast<double>(rb.sum[c]) / static_cast<double>(rb.size);
+        distance += d * d * (c == 0 ? LightnessWeight : 1.0);
+    }
+    const double contrast = static_cast<double>(ra.contrast.at(b)) / ra.border.at(b);
+    return distance <= AlikeDistance * AlikeDistance && contrast <= AlikeContrast;
 }
 
 std::int32_t RegionGraph::LongestBorderNeighbour(std::int32_t r) const {
@@ -87,15 +115,21 @@ void RegionGraph::Join(std::int32_t from, std::int32_t into) {
         target.sum[c] += source.sum[c];
     }
     for (const auto& [neighbour, length] : source.border) {
-        auto& theirs = region_[static_cast<std::size_t>(neighbour)].border;
-        theirs.erase(from);
+        Region& their = region_[static_cast<std::size_t>(neighbour)];
+        const std::int64_t change = source.contrast.at(neighbour);
+        their.border.erase(from);
+        their.contrast.erase(from);
         if (neighbour != into) {
             target.border[neighbour] += length;
-            theirs[into] += length;
+            their.border[into] += length;
+            target.contrast[neighbour] += change;
+            their.contrast[into] += change;
         }
     }
     target.border.erase(from);
+    target.contrast.erase(from);
     source.border.clear();
+    source.contrast.clear();
     source.size = 0;
     into_[static_cast<std::size_t>(from)] = into;
     --alive_;
@@ -136,7 +170,7 @@ void RegionGraph::JoinAlikeNeighbours(std::int32_t fewest, std::int32_t most, do
             }
         }
     }
-    while (alive_ > fewest && !queue.empty()) {
+    while (!queue.empty()) {
         const Candidate next = queue.top();
         if (next.stampA != stamp[static_cast<std::size_t>(next.a)] ||
             next.stampB != stamp[static_cast<std::size_t>(next.b)] ||
@@ -145,10 +179,18 @@ void RegionGraph::JoinAlikeNeighbours(std::int32_t fewest, std::int32_t most, do
             queue.pop();
             continue;
         }
-        if (alive_ <= most && next.cost > stopCost) {
-            return;
-        }
         queue.pop();
+        // Past the band's floor only what is surely one thing joins: near colours across a soft border.
+        if (alive_ <= fewest && !Alike(next.a, next.b)) {
+            continue;
+        }
+        if (alive_ <= most && alive_ > fewest && next.cost > stopCost) {
+            // Within the band what is left to join costs too much; only alike pairs may still join.
+            fewest = alive_;
+            if (!Alike(next.a, next.b)) {
+                continue;
+            }
+        }
         // The smaller joins the larger, so that the surviving number is the one most pixels carry.
         const bool aSmaller =
             region_[static_cast<std::size_t>(next.a)].size < region_[static_cast<std::size_t>(next.b)].size;

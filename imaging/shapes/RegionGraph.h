@@ -18,9 +18,10 @@ public:
     std::int32_t regions() const { return alive_; }
 
     // Joins the two neighbours whose join adds the least to the colour variance within regions
-    // (Ward's criterion: na nb / (na + nb) |mean a - mean b|²), as long as more than most regions are
-    // left, and then as long as more than fewest are left and that least increase is under stopShare
-    // of the picture's whole variance.
+    // (Ward's criterion: na nb / (na + nb) |mean a - mean b|², lightness weighted less), as long as
+    // more than most regions are left, and then as long as more than fewest are left and that least
+    // increase is under stopShare of the picture's whole variance. After that only neighbours that
+    // are alike (near colours across a soft border: one thing shaded) still join, cheapest first.
     void JoinAlikeNeighbours(std::int32_t fewest, std::int32_t most, double stopShare);
 
     // Every region under minArea pixels, smallest first, joins the neighbour it shares the longest
@@ -38,10 +39,12 @@ private:
     struct Region {
         std::int64_t size = 0;
         std::int64_t sum[3] = {0, 0, 0};
-        std::map<std::int32_t, std::int32_t> border; // neighbour -> shared border length
+        std::map<std::int32_t, std::int32_t> border;   // neighbour -> shared border length
+        std::map<std::int32_t, std::int64_t> contrast; // neighbour -> colour change summed along it
     };
 
     double JoinCost(std::int32_t a, std::int32_t b) const;
+    bool Alike(std::int32_t a, std::int32_t b) const; // near colours across a soft border
     std::int32_t LongestBorderNeighbour(std::int32_t r) const;
     void Join(std::int32_t from, std::int32_t into);
     std::int32_t Root(std::int32_t r) const;

@@ -492,7 +492,7 @@ void MainWindowTest::pageThatIsNoPageIsNamedInTheStatusBar() {
 
     makeResult(writePattern("stripes.bmp", true));
     QCOMPARE(statusText(), QString("This page is mostly black (66.5 % black): the Photo preset under "
-                                   "Options gives a page (32.9 % black)."));
+                                   "Options gives a page (32.7 % black)."));
     checkIdle(true);
 
     // Adding it asks first: declined, nothing is added and the outline stays ready.

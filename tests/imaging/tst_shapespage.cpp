@@ -183,7 +183,9 @@ void VerifyColourable(const Image32& page, const QByteArray& name) {
 }
 
 // A map of random blocks of random colours: many small regions to join.
-std::pair<RegionMap, LabPlanes> Mosaic(std::uint32_t seed, int width, int height, int block) {
+// With a small spread the colours lie near each other, as the bands of a gradient do.
+std::pair<RegionMap, LabPlanes> Mosaic(std::uint32_t seed, int width, int height, int block,
+                                       std::uint32_t spread = 256) {
     Sequence random{seed};
     LabPlanes lab{width, height, {}};
     for (auto& plane : lab.plane) {
@@ -193,9 +195,10 @@ std::pair<RegionMap, LabPlanes> Mosaic(std::uint32_t seed, int width, int height
     const int across = (width + block - 1) / block;
     std::vector<std::array<std::uint8_t, 3>> colours;
     for (int b = 0; b < across * ((height + block - 1) / block); ++b) {
-        colours.push_back({static_cast<std::uint8_t>(random.next()),
-                           static_cast<std::uint8_t>(random.next() % 64),
-                           static_cast<std::uint8_t>(random.next() % 64)});
+        colours.push_back(
+            {static_cast<std::uint8_t>(spread >= 256 ? random.next() : 100 + random.next() % spread),
+             static_cast<std::uint8_t>(random.next() % std::min(spread, 64u)),
+             static_cast<std::uint8_t>(random.next() % std::min(spread, 64u))});
     }
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -213,7 +216,9 @@ std::pair<RegionMap, LabPlanes> Mosaic(std::uint32_t seed, int width, int height
 }
 
 // The joins done the plain way: every time, the cheapest pair over all borders, by Ward's criterion
-// (lightness weighted 0.4) and then the regions' numbers; the smaller joins the larger.
+// (lightness weighted 0.4) and then the regions' numbers; the smaller joins the larger. Once the
+// floor is reached, or within the band the cheapest costs too much, only alike pairs join: mean
+// colours within 12 (weighted) and a mean change across the border of at most 8.
 RegionMap PlainAlikeJoins(const RegionMap& map, const LabPlanes& lab, int fewest, int most,
                           double stopShare) {
     const std::size_t n = static_cast<std::size_t>(map.count);
@@ -244,10 +249,19 @@ RegionMap PlainAlikeJoins(const RegionMap& map, const LabPlanes& lab, int fewest
         }
         return r;
     };
+    const auto distance = [&](std::size_t a, std::size_t b) {
+        double d2 = 0;
+        for (std::size_t c = 0; c < 3; ++c) {
+            const double d = sum[a][c] / size[a] - sum[b][c] / size[b];
+            d2 += d * d * (c == 0 ? 0.4 : 1.0);
+        }
+        return d2;
+    };
     int alive = map.count;
-    while (alive > fewest) {
-        double cheapest = std::numeric_limits<double>::infinity();
-        std::pair<std::int32_t, std::int32_t> best{-1, -1};
+    bool alikeOnly = false;
+    while (true) {
+        // Every pair of neighbouring regions with its border's length and summed change.
+        std::map<std::pair<std::int32_t, std::int32_t>, std::pair<int, int>> borders;
         for (int y = 0; y < map.height; ++y) {
             for (int x = 0; x < map.width; ++x) {
                 for (const auto [dx, dy] : {std::pair{1, 0}, {0, 1}}) {
@@ -262,23 +276,38 @@ RegionMap PlainAlikeJoins(const RegionMap& map, const LabPlanes& lab, int fewest
                     if (a > b) {
                         std::swap(a, b);
                     }
-                    const auto ia = static_cast<std::size_t>(a);
-                    const auto ib = static_cast<std::size_t>(b);
-                    double distance = 0;
+                    int change = 0;
                     for (std::size_t c = 0; c < 3; ++c) {
-                        const double d = sum[ia][c] / size[ia] - sum[ib][c] / size[ib];
-                        distance += d * d * (c == 0 ? 0.4 : 1.0);
+                        change += std::abs(lab.plane[c][map.at(x, y)] - lab.plane[c][map.at(x + dx, y + dy)]);
                     }
-                    const double cost = size[ia] * size[ib] / (size[ia] + size[ib]) * distance;
-                    if (cost < cheapest || (cost == cheapest && std::pair{a, b} < best)) {
-                        cheapest = cost;
-                        best = {a, b};
-                    }
+                    auto& border = borders[{a, b}];
+                    ++border.first;
+                    border.second += change;
                 }
             }
         }
-        if (best.first < 0 || (alive <= most && cheapest > stopShare * total)) {
+        double cheapest = std::numeric_limits<double>::infinity();
+        std::pair<std::int32_t, std::int32_t> best{-1, -1};
+        for (const auto& [pair, border] : borders) {
+            const auto ia = static_cast<std::size_t>(pair.first);
+            const auto ib = static_cast<std::size_t>(pair.second);
+            const bool alike =
+                distance(ia, ib) <= 12.0 * 12.0 && static_cast<double>(border.second) / border.first <= 8.0;
+            if (alikeOnly && !alike) {
+                continue;
+            }
+            const double cost = size[ia] * size[ib] / (size[ia] + size[ib]) * distance(ia, ib);
+            if (cost < cheapest) { // pairs come in order, so the first of equal costs stays
+                cheapest = cost;
+                best = pair;
+            }
+        }
+        if (best.first < 0) {
             break;
+        }
+        if (!alikeOnly && (alive <= fewest || (alive <= most && cheapest > stopShare * total))) {
+            alikeOnly = true;
+            continue;
         }
         auto [a, b] = best;
         if (size[static_cast<std::size_t>(a)] < size[static_cast<std::size_t>(b)]) {
@@ -390,22 +419,28 @@ private slots:
         QTest::addColumn<int>("fewest");
         QTest::addColumn<int>("most");
         QTest::addColumn<double>("stopShare");
-        QTest::newRow("to the band's top") << 1 << 5 << 12 << 1.0;
-        QTest::newRow("on to the band's floor") << 2 << 5 << 30 << 0.0;
-        QTest::newRow("stopping within the band") << 3 << 4 << 40 << 0.002;
+        QTest::addColumn<int>("spread");
+        QTest::newRow("to the band's top") << 1 << 5 << 12 << 1.0 << 256;
+        QTest::newRow("on to the band's floor") << 2 << 5 << 30 << 0.0 << 256;
+        QTest::newRow("stopping within the band") << 3 << 4 << 40 << 0.002 << 256;
+        QTest::newRow("alike colours past the floor") << 4 << 30 << 60 << 0.0 << 9;
     }
     void alikeJoinsMatchPlainVersion() {
         QFETCH(int, seed);
         QFETCH(int, fewest);
         QFETCH(int, most);
         QFETCH(double, stopShare);
-        const auto [map, lab] = Mosaic(static_cast<std::uint32_t>(seed), 60, 44, 6);
+        QFETCH(int, spread);
+        const auto [map, lab] =
+            Mosaic(static_cast<std::uint32_t>(seed), 60, 44, 6, static_cast<std::uint32_t>(spread));
         shapes::RegionGraph graph(map, lab);
         graph.JoinAlikeNeighbours(fewest, most, stopShare);
         const RegionMap joined = graph.Joined(map);
         QCOMPARE(joined, PlainAlikeJoins(map, lab, fewest, most, stopShare));
         QVERIFY(joined.count <= std::max(most, fewest));
-        QVERIFY(joined.count >= fewest);
+        if (spread < 256) {
+            QVERIFY(joined.count < fewest); // alike regions joined past the floor
+        }
     }
 
     // Small regions join a neighbour until none is left under the size, whatever the count.
