@@ -49,6 +49,10 @@ constexpr std::array PresetTable{
                   settings.Converting = 1;
                   settings.MinPatch = 30;
                   settings.SealCorners = true;
+                  // The colour areas inside the outline too: a penguin's belly and wings, a map's
+                  // countries.
+                  settings.Outline = OutlineLinesAndShapes;
+                  settings.Detail = 2;
                   return settings;
               }},
     // Photos drawn as shapes: every line closes an area, each area one thing of the photo. The

@@ -1,5 +1,6 @@
 #include "ModePages.h"
 
+#include "LinesAndShapesPage.h"
 #include "imaging/FilterPipeline.h"
 #include "imaging/clean/CleanLines.h"
 #include "imaging/shapes/FloodedAreas.h"
@@ -33,6 +34,7 @@ constexpr std::array<MakePage, OutlineModes.size()> ModePages{
     [](PageInput& input, const OutlineSettings& settings, const std::function<bool(int)>& afterStep) {
         return shapes::ShapesPage(input.Picture, settings, clean::DefaultThreads(), afterStep);
     },
+    LinesAndShapesPage,
 };
 static_assert(std::ranges::none_of(ModePages, [](MakePage page) { return page == nullptr; }),
               "every outline mode makes its page");

@@ -56,9 +56,22 @@ inline constexpr std::array OutlineModes{
         "lines around the picture's shapes, each closing an area, with the eyes, windows and petals a "
         "person would draw",
         {.LineWidth = true, .Detail = true}},
+    // Lines and shapes are the filter pipeline's lines with the shapes' borders on top, for drawings.
+    OutlineMode{
+        "lines-and-shapes",
+        "Lines and shapes",
+        "the filter pipeline's lines with the borders of the picture's shapes inside them, for drawings",
+        {.Smoothing = true,
+         .Levels = true,
+         .Kernel = true,
+         .TidyAreas = true,
+         .SealCorners = true,
+         .LineWidth = true,
+         .Detail = true}},
 };
 static_assert(OutlineModes[OutlineCleanLines].ToolName == "clean");
 static_assert(OutlineModes[OutlineShapes].ToolName == "shapes");
+static_assert(OutlineModes[OutlineLinesAndShapes].ToolName == "lines-and-shapes");
 
 inline constexpr std::int32_t LastOutlineMode = static_cast<std::int32_t>(OutlineModes.size()) - 1;
 

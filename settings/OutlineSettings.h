@@ -9,6 +9,8 @@ namespace edgewise {
 inline constexpr std::int32_t OutlineCleanLines = 1;
 // Main/Outline of the shapes outline.
 inline constexpr std::int32_t OutlineShapes = 2;
+// Main/Outline of the filter pipeline's lines with the shapes' borders.
+inline constexpr std::int32_t OutlineLinesAndShapes = 3;
 
 // The game's page, which bounds the values of some settings.
 inline constexpr int PictureWidth = 355;

@@ -3,6 +3,7 @@
 // and stay within their detail level's band; the same bytes for any number of threads.
 #include "PipelineFixture.h"
 #include "imaging/AreaCounting.h"
+#include "imaging/Presets.h"
 #include "imaging/shapes/BorderSmoothing.h"
 #include "imaging/shapes/FloodedAreas.h"
 #include "imaging/shapes/LabPicture.h"
@@ -597,6 +598,34 @@ private slots:
         Image32 skyPage = blank;
         shapes::CloseFloodedAreas(sky, skyPage);
         QCOMPARE(skyPage, blank);
+    }
+
+    // The Drawing preset: a disc of two pastel halves on white keeps the line between the halves,
+    // which one colour level alone loses, and every page it makes can be coloured.
+    void drawingPresetKeepsInnerLines() {
+        Image32 halves(PictureWidth, PictureHeight);
+        for (int y = 0; y < PictureHeight; ++y) {
+            for (int x = 0; x < PictureWidth; ++x) {
+                if (std::hypot(x - 177, y - 132) < 100) {
+                    x < 177 ? halves.setPixel(x, y, 250, 200, 210) : halves.setPixel(x, y, 190, 220, 250);
+                }
+            }
+        }
+        const auto pageOf = [](const Image32& picture, OutlineSettings settings) {
+            testing::PipelineRun run;
+            run.settings = settings;
+            run.images.SourceImage = picture;
+            run.run();
+            return run.images.ResultImage;
+        };
+        OutlineSettings linesOnly = PresetSettings(Preset::Drawing);
+        linesOnly.Outline = 0;
+        QCOMPARE(AreasToColour(pageOf(halves, linesOnly)), 2);
+        const Image32 page = pageOf(halves, PresetSettings(Preset::Drawing));
+        QCOMPARE(AreasToColour(page), 3);
+        for (const auto& [name, picture] : TestPictures()) {
+            VerifyColourable(pageOf(picture, PresetSettings(Preset::Drawing)), name + " drawing preset");
+        }
     }
 
     // Through the run: the smoothing pass's columns as before, then the steps; the page is the shapes

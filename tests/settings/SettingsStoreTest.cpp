@@ -1,6 +1,7 @@
 #include "settings/SettingsStore.h"
 
 #include "Unprivileged.h"
+#include "settings/OutlineModes.h"
 #include "settings/OutlineSettings.h"
 
 #include <QDir>
@@ -351,9 +352,12 @@ private slots:
                                      << outOfRange("0", "LineWidth", "1 to 3");
         QTest::newRow("LineWidth 4") << "Main/LineWidth" << QVariant("+4")
                                      << outOfRange("4", "LineWidth", "1 to 3");
-        QTest::newRow("Outline 3") << "Main/Outline" << QVariant("3") << outOfRange("3", "Outline", "0 to 2");
-        QTest::newRow("Outline -1") << "Main/Outline" << QVariant("-1")
-                                    << outOfRange("-1", "Outline", "0 to 2");
+        // One past the last outline mode, whatever their number.
+        const QString pastLast = QString::number(LastOutlineMode + 1);
+        const QString modes = QStringLiteral("0 to %1").arg(LastOutlineMode);
+        QTest::newRow("Outline past the last mode")
+            << "Main/Outline" << QVariant(pastLast) << outOfRange(pastLast, "Outline", modes);
+        QTest::newRow("Outline -1") << "Main/Outline" << QVariant("-1") << outOfRange("-1", "Outline", modes);
         QTest::newRow("CloseGaps below 0")
             << "Main/CloseGaps" << QVariant("-15") << outOfRange("-15", "CloseGaps", "0 or more");
         QTest::newRow("CloseGaps above int32")

@@ -355,7 +355,8 @@ private slots:
             << pair({"--preset", "sketch"}, "0") << ""
             << "edgewise-pair: --preset: 'sketch' is not drawing, photo or clean-photo\n";
         QTest::newRow("bad outline") << pair({"--outline", "sketch"}, "0") << ""
-                                     << "edgewise-pair: --outline: 'sketch' is not filter, clean or shapes\n";
+                                     << "edgewise-pair: --outline: 'sketch' is not filter, clean, shapes or "
+                                        "lines-and-shapes\n";
         QTest::newRow("gap too long") << pair({"--close-gaps", "1000"}, "0") << ""
                                       << "edgewise-pair: --close-gaps: '1000' is not from 0 to 620\n";
         QTest::newRow("line width 4") << pair({"--line-width", "4"}, "0") << ""
