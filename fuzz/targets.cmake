@@ -1,7 +1,7 @@
 # The fuzz targets, shared by the libFuzzer build (fuzz/CMakeLists.txt) and by the replay of the kept
 # inputs in the ordinary build (fuzz/replay.cmake). EDGEWISE_ROOT is the repository.
 set(EDGEWISE_FUZZ_DIR ${EDGEWISE_ROOT}/fuzz)
-set(EDGEWISE_FUZZ_TARGETS bitmap settings gif pipeline pictures)
+set(EDGEWISE_FUZZ_TARGETS bitmap settings gif pipeline pictures shapes)
 
 set(EDGEWISE_FUZZ_bitmap_SOURCES fuzz_bitmap.cpp ${EDGEWISE_ROOT}/tests/imaging/QtBitmapReader.cpp)
 set(EDGEWISE_FUZZ_bitmap_LIBS edgewise_imaging Qt6::Gui)
@@ -22,3 +22,5 @@ function(edgewise_fuzz_executable target name)
 endfunction()
 set(EDGEWISE_FUZZ_pictures_SOURCES fuzz_pictures.cpp PlainPlacement.cpp)
 set(EDGEWISE_FUZZ_pictures_LIBS edgewise_imaging Qt6::Gui)
+set(EDGEWISE_FUZZ_shapes_SOURCES fuzz_shapes.cpp)
+set(EDGEWISE_FUZZ_shapes_LIBS edgewise_pipeline)
