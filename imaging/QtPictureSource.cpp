@@ -51,10 +51,41 @@ QByteArray FormatOf(QIODevice& device, const QByteArray& hint) {
     return hint == "jpg" ? QByteArray("jpeg") : hint;
 }
 
-QRgb OverWhite(QRgb pixel) {
+QRgb Over(QRgb pixel, int paper) {
     const int alpha = qAlpha(pixel);
-    const auto blend = [alpha](int channel) { return (channel * alpha + 255 * (255 - alpha) + 127) / 255; };
+    const auto blend = [alpha, paper](int channel) {
+        return (channel * alpha + paper * (255 - alpha) + 127) / 255;
+    };
     return qRgb(blend(qRed(pixel)), blend(qGreen(pixel)), blend(qBlue(pixel)));
+}
+
+// What a picture with transparency is laid on: white, unless what it shows is itself nearly all
+// white (a white map on a transparent background), which would vanish on white; then a light grey,
+// so that its shape has an edge.
+int PaperUnder(const QImage& image) {
+    constexpr int White = 255;
+    constexpr int LightGrey = 200;
+    constexpr int NearWhite = 235;
+    std::int64_t clear = 0;
+    std::int64_t shown = 0;
+    std::int64_t shownWhite = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = line[x];
+            if (qAlpha(pixel) < 128) {
+                ++clear;
+                continue;
+            }
+            ++shown;
+            shownWhite +=
+                (qRed(pixel) >= NearWhite && qGreen(pixel) >= NearWhite && qBlue(pixel) >= NearWhite) ? 1 : 0;
+        }
+    }
+    const std::int64_t all = clear + shown;
+    const bool someClear = clear * 50 >= all;                            // 2 % or more
+    const bool shownIsWhite = shown > 0 && shownWhite * 10 >= shown * 9; // 90 % or more
+    return someClear && shownIsWhite ? LightGrey : White;
 }
 
 } // namespace
@@ -188,6 +219,9 @@ void QtPictureSource::decode() {
         ThrowOutOfMemory();
     }
     file_.close();
+    if (image.format() == QImage::Format_ARGB32) {
+        paper_ = PaperUnder(image);
+    }
     image_ = std::move(image);
 }
 
@@ -211,7 +245,7 @@ void QtPictureSource::readRows(std::span<const int> rows, const RowPiece& take) 
         for (int x = 0; x < image_.width(); x += PieceLength) {
             const int length = std::min(PieceLength, image_.width() - x);
             for (int i = 0; i < length; ++i) {
-                const QRgb pixel = blend ? OverWhite(line[x + i]) : line[x + i];
+                const QRgb pixel = blend ? Over(line[x + i], paper_) : line[x + i];
                 piece[static_cast<std::size_t>(i)] = pixel & 0xFFFFFFu;
             }
             take(y, x, std::span<const std::uint32_t>(piece.data(), static_cast<std::size_t>(length)));

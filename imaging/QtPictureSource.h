@@ -50,7 +50,8 @@ private:
     QSize stored_;     // as the file stores it, before its orientation is applied
     QSize decodeSize_; // likewise; smaller than stored_ when reduced
     bool transposed_ = false;
-    QImage image_; // decoded, oriented, 32 bits per pixel
+    QImage image_;    // decoded, oriented, 32 bits per pixel
+    int paper_ = 255; // the grey its transparent parts are laid on
 };
 
 } // namespace edgewise

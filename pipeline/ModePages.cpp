@@ -34,7 +34,9 @@ constexpr std::array<MakePage, OutlineModes.size()> ModePages{
     [](PageInput& input, const OutlineSettings& settings, const std::function<bool(int)>& afterStep) {
         return shapes::ShapesPage(input.Picture, settings, clean::DefaultThreads(), afterStep);
     },
-    LinesAndShapesPage,
+    [](PageInput& input, const OutlineSettings& settings, const std::function<bool(int)>& afterStep) {
+        return LinesAndShapesPage(input, settings, afterStep);
+    },
 };
 static_assert(std::ranges::none_of(ModePages, [](MakePage page) { return page == nullptr; }),
               "every outline mode makes its page");

@@ -96,6 +96,7 @@ private slots:
     void contentDecidesWhenTheNameIsWrong();
     void appliesRecordedOrientation();
     void laysTransparencyOverWhite();
+    void laysWhiteShapesOverGrey();
     void gifGivesItsFirstFrame();
     void largeJpegDecodesReduced_data();
     void largeJpegDecodesReduced();
@@ -181,6 +182,30 @@ void TestOtherFormats::laysTransparencyOverWhite() {
     QCOMPARE(colourAt(images.SourceImage, 0, 0), (Rgb{255, 255, 255}));
     QCOMPARE(colourAt(images.SourceImage, 1, 0), (Rgb{0, 0, 0}));
     QCOMPARE(colourAt(images.SourceImage, 2, 0), (Rgb{255, 127, 127}));
+}
+
+// A white map on a transparent background would vanish over white: it is laid over a light grey, so
+// that its shape has an edge; a picture that shows more than white keeps the white.
+void TestOtherFormats::laysWhiteShapesOverGrey() {
+    QImage map(20, 10, QImage::Format_ARGB32);
+    map.fill(qRgba(0, 0, 0, 0));
+    for (int x = 5; x < 15; ++x) {
+        for (int y = 2; y < 8; ++y) {
+            map.setPixel(x, y, qRgba(250, 250, 250, 255));
+        }
+    }
+    WorkingImages images;
+    bool loaded = false;
+    LoadSourcePicture(write("white-map.png", encoded(map, "png")), 0, images.SourceImage, loaded);
+    QCOMPARE(colourAt(images.SourceImage, 0, 0), (Rgb{200, 200, 200}));
+    QCOMPARE(colourAt(images.SourceImage, 10, 5), (Rgb{250, 250, 250}));
+
+    for (int x = 5; x < 15; ++x) {
+        map.setPixel(x, 2, qRgba(0, 0, 200, 255)); // a third of it in colour: not a white map
+        map.setPixel(x, 7, qRgba(0, 0, 200, 255));
+    }
+    LoadSourcePicture(write("blue-edged-map.png", encoded(map, "png")), 0, images.SourceImage, loaded);
+    QCOMPARE(colourAt(images.SourceImage, 0, 0), (Rgb{255, 255, 255}));
 }
 
 // A 2 x 1 GIF of two frames, written by hand: the first all red, the second all blue.
