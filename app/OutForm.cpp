@@ -9,7 +9,7 @@
 #include "imaging/Placement.h"
 #include "imaging/SourceLoading.h"
 #include "imaging/WorkingImages.h"
-#include "pipeline/Pipeline.h"
+#include "pair/MakePair.h"
 #include "settings/SettingsStore.h"
 #include "ui/About.h"
 #include "ui/Agree.h"
@@ -465,9 +465,7 @@ void TOutForm::RunPipeline() {
     RunGuarded(
         interaction_,
         [&] {
-            const RunOutcome outcome =
-                ProcessImage({images.SourceImage, images.ResultImage, images.ThumbImage, state_.ResultReady},
-                             state_.Settings, hooks);
+            const RunOutcome outcome = MakePairImages(images, state_.Settings, hooks, state_.ResultReady);
             if (outcome == RunOutcome::Completed) {
                 outlineMade_ = true;
                 resultFile_ = runFile;
@@ -535,12 +533,9 @@ void TOutForm::LoadPictureFile(const QString& file) {
     const bool loaded = RunGuarded(
         interaction_,
         [&] {
-            auto picture = std::make_shared<PlacedPicture>(ToPath(file), state_.Settings.Loading,
-                                                           state_.Images.SourceImage);
-            size = picture->size();
-            state_.Images.SourceImage = picture->page(state_.Settings.Loading);
+            picture_ = PlacePicture(ToPath(file), state_.Settings.Loading, state_.Images.SourceImage);
+            size = picture_->size();
             state_.SourceLoaded = true;
-            picture_ = std::move(picture);
             placedLoading_ = state_.Settings.Loading;
             pageAdviser_->forget();
             UpdateMainLayout();
