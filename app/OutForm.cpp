@@ -4,8 +4,10 @@
 #include "OutLayout.h"
 #include "PageAdviser.h"
 #include "PageWarning.h"
+#include "export/OutlinePage.h"
+#include "export/OutlinePrinting.h"
+#include "export/PlayPage.h"
 #include "game/GameFolder.h"
-#include "game/PlayerPage.h"
 #include "imaging/Placement.h"
 #include "imaging/SourceLoading.h"
 #include "imaging/WorkingImages.h"
@@ -19,7 +21,6 @@
 #include "ui/Help.h"
 #include "ui/MessageDetails.h"
 #include "ui/Options.h"
-#include "ui/PagePrinting.h"
 #include "ui/ResImage.h"
 #include "ui/SrcImage.h"
 
@@ -685,7 +686,7 @@ QString TOutForm::statusText() const {
 // Writes the colouring page with every pair of the game folder as it is now, then shows it.
 void TOutForm::PlayinBrowser1Click() {
     RunGuarded(interaction_, [this] {
-        const QString page = FromPath(WritePlayerPage(ToPath(state_.ProgramDir)));
+        const QString page = FromPath(ExportPlayPage(ToPath(state_.ProgramDir)));
         showStatus(tr("Wrote %1; the browser is starting").arg(QDir::toNativeSeparators(page)));
         // Whether a browser came up is known only later; BrowserFailed says so then.
         browserStart_->open(page);

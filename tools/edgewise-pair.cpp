@@ -6,10 +6,12 @@
 #include "BitmapWriting.h"
 #include "PageReport.h"
 #include "PairArguments.h"
+#include "export/OutlinePage.h"
 #include "game/GameFolder.h"
 #include "pair/MakePair.h"
 #include "pair/PairFiles.h"
 
+#include <QString>
 #include <algorithm>
 #include <cstdint>
 #include <exception>
@@ -54,6 +56,12 @@ void WriteIntoFolder(const edgewise::PairRequest& request, const edgewise::MadeP
     edgewise::WritePairFiles(pair.Files, request.OutDir, request.Number, extra);
 }
 
+// The outline's page as "Export PDF..." writes it, on the paper of the locale.
+void WritePdf(const std::filesystem::path& pdf, const edgewise::MadePair& pair) {
+    edgewise::ExportOutlinePdf(QString::fromStdU16String(pdf.u16string()), pair.Images.ResultImage,
+                               edgewise::LocalePageSize());
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -72,6 +80,9 @@ int main(int argc, char* argv[]) {
                 std::cerr << *line << '\n';
             }
         };
+        if (request.Pdf) {
+            WritePdf(*request.Pdf, pair);
+        }
         if (request.AddTo) {
             const edgewise::AddedPair added = AddToGame(*request.AddTo, pair.Files);
             warn();

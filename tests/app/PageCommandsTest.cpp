@@ -3,10 +3,11 @@
 #include "AppFixture.h"
 #include "ProgramDriving.h"
 #include "ProgramTestParts.h"
-#include "tests/ui/PdfPage.h"
+#include "tests/export/PdfPage.h"
 #include "tests/ui/TestInteraction.h"
 #include "ui/BrowserStart.h"
-#include "ui/PagePrinting.h"
+#include "export/OutlinePage.h"
+#include "export/OutlinePrinting.h"
 
 #include <QDesktopServices>
 #include <QDir>
