@@ -736,22 +736,28 @@ void TOutForm::Print1Click() {
 }
 
 void TOutForm::ExportPdf1Click() {
-    RunGuarded(interaction_, [this] {
-        QFileDialog dialog(this, tr("Export PDF"),
-                           QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                           tr("PDF files (*.pdf)"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("pdf"));
-        const QString name = ResultPictureName();
-        dialog.selectFile((name.isEmpty() ? tr("outline") : name) + QStringLiteral(".pdf"));
-        if (interaction_.execDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-            return;
-        }
-        const QString pdf = dialog.selectedFiles().constFirst();
-        ExportOutlinePdf(pdf, state_.Images.ResultImage, LocalePageSize());
-        showStatus(tr("Saved the outline of %1 as %2")
-                       .arg(QFileInfo(resultFile_).fileName(), QDir::toNativeSeparators(pdf)));
-    });
+    QString pdf;
+    RunGuarded(
+        interaction_,
+        [&] {
+            QFileDialog dialog(this, tr("Export PDF"),
+                               QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                               tr("PDF files (*.pdf)"));
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setDefaultSuffix(QStringLiteral("pdf"));
+            const QString name = ResultPictureName();
+            dialog.selectFile((name.isEmpty() ? tr("outline") : name) + QStringLiteral(".pdf"));
+            if (interaction_.execDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+                return;
+            }
+            pdf = dialog.selectedFiles().constFirst();
+            ExportOutlinePdf(pdf, state_.Images.ResultImage, LocalePageSize());
+            showStatus(tr("Saved the outline of %1 as %2")
+                           .arg(QFileInfo(resultFile_).fileName(), QDir::toNativeSeparators(pdf)));
+        },
+        [&](const QString& message) {
+            return pdf.isEmpty() ? QString() : MessageDetails::ForExport(pdf, message);
+        });
 }
 
 void TOutForm::Exit1Click() {

@@ -1,7 +1,7 @@
 #include "GameFolder.h"
 
-#include "files/FolderLock.h"
 #include "StagedFiles.h"
+#include "files/FolderLock.h"
 #include "files/SafeReplace.h"
 #include "gif/RxGIF.h"
 

@@ -142,9 +142,10 @@ private slots:
             WritePairFiles(made.Files, root_ / "out", 7, extra);
             QFAIL("a blocked name was written over");
         } catch (const std::runtime_error& error) {
-            QCOMPARE(QString(error.what()),
-                     QString("Cannot create file %1")
-                         .arg(QString::fromStdString((root_ / blocked.toStdString()).make_preferred().string())));
+            QCOMPARE(
+                QString(error.what()),
+                QString("Cannot create file %1")
+                    .arg(QString::fromStdString((root_ / blocked.toStdString()).make_preferred().string())));
         }
         QCOMPARE(Listing(root_), before);
     }
