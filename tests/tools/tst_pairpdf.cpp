@@ -100,26 +100,19 @@ private:
     static ToolRun RunTool(const QStringList& arguments,
                            const QString& locale = QStringLiteral("en_GB.UTF-8"),
                            std::optional<rlim_t> fileSizeLimit = std::nullopt) {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("LC_ALL"), locale);
-        process.setProcessEnvironment(environment);
-        if (fileSizeLimit) {
-            // A write past the limit then fails with EFBIG instead of ending the process.
-            process.setChildProcessModifier([limit = *fileSizeLimit] {
-                std::signal(SIGXFSZ, SIG_IGN);
-                const rlimit size{limit, limit};
-                ::setrlimit(RLIMIT_FSIZE, &size);
-            });
-        }
-        process.start(QStringLiteral(EDGEWISE_PAIR_PATH), arguments);
-        if (!process.waitForFinished(60000)) {
-            process.kill();
-            process.waitForFinished();
-        }
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardError()),
-                QString::fromUtf8(process.readAllStandardOutput())};
+        return RunProgram(QStringLiteral(EDGEWISE_PAIR_PATH), arguments, [&](QProcess& process) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("LC_ALL"), locale);
+            process.setProcessEnvironment(environment);
+            if (fileSizeLimit) {
+                // A write past the limit then fails with EFBIG instead of ending the process.
+                process.setChildProcessModifier([limit = *fileSizeLimit] {
+                    std::signal(SIGXFSZ, SIG_IGN);
+                    const rlimit size{limit, limit};
+                    ::setrlimit(RLIMIT_FSIZE, &size);
+                });
+            }
+        });
     }
 
 private slots:
