@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OutState.h"
+#include "ReentrantRun.h"
 #include "SessionStore.h"
 #include "imaging/PageVerdict.h"
 #include "imaging/PlacedPicture.h"
@@ -15,6 +16,7 @@ class QFrame;
 class QLabel;
 class QMdiArea;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 
 namespace edgewise {
@@ -29,7 +31,9 @@ class TSrcForm;
 // The main window: an MDI frame holding the two picture windows, the menus, the bottom panel
 // with the Processing/Stop button, the Exit button and the progress gauge, and a status bar. It owns
 // the shared state and runs the pipeline inside the Processing click, pumping events so that every
-// other command stays available during a run.
+// other command stays available during a run (ReentrantRun). The frame is OutForm.cpp; each menu's
+// commands are in a file of their own (FileMenu.cpp, ViewMenu.cpp, OptionsMenu.cpp, HelpMenu.cpp),
+// the run in Processing.cpp.
 class TOutForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -86,6 +90,10 @@ private:
     void FormResize();
     void PlaceOnScreen();
     void CreateMenus();
+    void CreateFileMenu(QMenuBar& mainMenu);
+    void CreateViewMenu(QMenuBar& mainMenu);
+    void CreateOptionsMenu(QMenuBar& mainMenu);
+    void CreateHelpMenu(QMenuBar& mainMenu);
     void CreatePanel();
     void CreatePictureWindows();
     void RunPipeline();
@@ -138,8 +146,7 @@ private:
     QLabel* firstHint_ = nullptr; // in the Source Image window until a picture is loaded
     QString resultFile_;          // the picture the outline in ResultImage was made from
     bool shownOnce_ = false;
-    int runDepth_ = 0;           // > 0 while ProcessImage runs inside Button1Click
-    bool closeDeferred_ = false; // a close asked for during a run; done when the run returns
+    ReentrantRun run_;
     int exitStatus_ = 0;
     bool outlineMade_ = false; // ResultImage holds a completed run's outline (kept after adding it)
 };

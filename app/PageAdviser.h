@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pipeline/PageAdvice.h"
 #include "imaging/PlacedPicture.h"
+#include "pipeline/PageAdvice.h"
 
 #include <QFuture>
 #include <QObject>

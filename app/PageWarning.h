@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pipeline/PageAdvice.h"
 #include "imaging/PageVerdict.h"
+#include "pipeline/PageAdvice.h"
 
 #include <QString>
 #include <optional>

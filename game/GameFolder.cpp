@@ -1,9 +1,11 @@
 #include "GameFolder.h"
 
+#include "StagedFiles.h"
 #include "files/FolderLock.h"
 #include "files/SafeReplace.h"
 #include "gif/RxGIF.h"
 
+#include <array>
 #include <limits>
 #include <optional>
 #include <span>
@@ -51,25 +53,10 @@ StagedFile::Placement PlacementFor(const std::filesystem::path& target) {
 // Writes pair number: both files staged, then put in place, the outline first. False, with nothing of
 // this pair left in the folder, when a free name was taken meanwhile. When the small picture cannot be
 // put in place, the outline put there is removed again, so that the folder never holds half of it.
-bool PlacePair(const std::filesystem::path& programDir, std::int32_t number,
-               std::span<const std::uint8_t> outline, std::span<const std::uint8_t> small) {
-    NativeFileSink outlineSink;
-    NativeFileSink smallSink;
-    StagedFile outlineFile(OutlinePicturePath(programDir, number), outline, outlineSink);
-    StagedFile smallFile(SmallPicturePath(programDir, number), small, smallSink);
-    if (!outlineFile.PutInPlace(PlacementFor(outlineFile.target()))) {
-        return false;
-    }
-    try {
-        if (smallFile.PutInPlace(PlacementFor(smallFile.target()))) {
-            return true;
-        }
-    } catch (...) {
-        outlineFile.RemoveFromPlace();
-        throw;
-    }
-    outlineFile.RemoveFromPlace();
-    return false;
+bool PlacePair(const std::filesystem::path& programDir, std::int32_t number, const EncodedPair& pair) {
+    const std::array files{PendingFile{OutlinePicturePath(programDir, number), pair.Outline},
+                           PendingFile{SmallPicturePath(programDir, number), pair.Small}};
+    return PlaceAllOrNone(files, PlacementFor);
 }
 
 } // namespace
@@ -132,29 +119,35 @@ std::string NumberMovedMessage(std::int32_t number) {
     return "another program added pictures; this one is number " + std::to_string(number);
 }
 
+EncodedPair EncodePair(const Image32& outline, const Image32& small) {
+    EncodedPair pair;
+    TGIFImage gif;
+    gif.SetFromBitmap(outline);
+    gif.WriteToStream(pair.Outline);
+    gif.SetFromBitmap(small);
+    gif.WriteToStream(pair.Small);
+    return pair;
+}
+
 AddedPair AddPictureToGame(const std::filesystem::path& programDir, const Image32& resultImage,
                            const Image32& thumbImage, std::int32_t& pictureCount, bool& resultReady) {
+    return AddPictureToGame(programDir, EncodePair(resultImage, thumbImage), pictureCount, resultReady);
+}
+
+AddedPair AddPictureToGame(const std::filesystem::path& programDir, const EncodedPair& pair,
+                           std::int32_t& pictureCount, bool& resultReady) {
     // Checked before anything is written, so that a pair is never written under a number that
     // cannot be counted.
     if (pictureCount == std::numeric_limits<std::int32_t>::max()) {
         throw std::runtime_error(IntegerOverflowMessage);
     }
-    // Both pictures are encoded before the folder is touched: one GIF image object, the outline first.
-    std::vector<std::uint8_t> outline;
-    std::vector<std::uint8_t> small;
-    TGIFImage gif;
-    gif.SetFromBitmap(resultImage);
-    gif.WriteToStream(outline);
-    gif.SetFromBitmap(thumbImage);
-    gif.WriteToStream(small);
-
     const std::filesystem::path images = GamePath(programDir, "images");
     const std::optional<FolderLock> lock = FolderLock::Acquire(images);
     if (!lock) {
         throw std::runtime_error(CannotCreateFileMessage(OutlinePicturePath(programDir, pictureCount)));
     }
     std::int32_t number = NextFreeNumber(programDir, pictureCount);
-    while (!PlacePair(programDir, number, outline, small)) {
+    while (!PlacePair(programDir, number, pair)) {
         // Something took one of the names despite the lock (a program that does not lock): next number.
         if (number == std::numeric_limits<std::int32_t>::max() - 1) {
             throw std::runtime_error(IntegerOverflowMessage);

@@ -54,6 +54,15 @@ struct AddedPair {
 // Told to the user after an add whose number moved.
 std::string NumberMovedMessage(std::int32_t number);
 
+// A pair's two GIF files as the game stores them.
+struct EncodedPair {
+    std::vector<std::uint8_t> Outline;
+    std::vector<std::uint8_t> Small;
+};
+
+// Encodes the outline, then the small picture, through one GIF image object, as every add does.
+EncodedPair EncodePair(const Image32& outline, const Image32& small);
+
 // Adds the outline and the small picture as one pair. Holds the images folder's lock for the whole
 // add, so that programs adding at once take turns: the pair goes to pictureCount unless that pair is
 // complete by now, then to the next number whose pair is not. Both files are written and flushed under
@@ -64,5 +73,8 @@ std::string NumberMovedMessage(std::int32_t number);
 // and std::runtime_error carries the message ("Cannot create file <path>", "Stream write error", ...).
 AddedPair AddPictureToGame(const std::filesystem::path& programDir, const Image32& resultImage,
                            const Image32& thumbImage, std::int32_t& pictureCount, bool& resultReady);
+// The same for a pair already encoded (EncodePair).
+AddedPair AddPictureToGame(const std::filesystem::path& programDir, const EncodedPair& pair,
+                           std::int32_t& pictureCount, bool& resultReady);
 
 } // namespace edgewise

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PicturePair.h"
+#include "pair/MakePair.h"
 
 #include <optional>
 #include <string>

@@ -203,6 +203,8 @@ std::string PairUsage() {
                         "fills every setting first, wherever it stands; the other options then change one "
                         "each");
     usage += OptionLine("--source-out FILE.bmp", "also writes the loaded picture, as a 24-bit bitmap");
+    usage += OptionLine("--pdf FILE.pdf", "also writes the outline's page as \"Export PDF...\" does, "
+                                          "before the pair");
     return usage;
 }
 
@@ -241,6 +243,8 @@ PairRequest ParsePairArguments(std::span<const std::string_view> arguments) {
             request.AddTo = std::filesystem::path(value);
         } else if (argument == "--source-out") {
             request.SourceOut = std::filesystem::path(value);
+        } else if (argument == "--pdf") {
+            request.Pdf = std::filesystem::path(value);
         } else {
             throw UsageError("unknown option " + Quoted(argument));
         }

@@ -30,6 +30,7 @@ struct PairRequest {
     std::int32_t Number = 0;       // the pair's number, 0 or more
     std::optional<std::filesystem::path> SourceOut; // the loaded source picture, as a 24-bit BMP
     std::optional<std::filesystem::path> AddTo;     // --add: the game folder to add the pair to
+    std::optional<std::filesystem::path> Pdf;       // --pdf: the outline's page, as Export PDF writes it
     bool HelpOnly = false;                          // --help: print the usage and do nothing else
 };
 

@@ -3,17 +3,66 @@
 // exactly what "Add to Dabbly!" would write; with --add it adds the pair to a game folder as
 // "Add to Dabbly!" does.
 
+#include "BitmapWriting.h"
 #include "PageReport.h"
 #include "PairArguments.h"
-#include "PicturePair.h"
+#include "export/OutlinePage.h"
+#include "game/GameFolder.h"
+#include "pair/MakePair.h"
+#include "pair/PairFiles.h"
 
+#include <QString>
 #include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace {
+
+// Loads the picture and runs the outline to its end; the pipeline never stops unasked.
+edgewise::MadePair MakeRequestedPair(const edgewise::PairRequest& request) {
+    edgewise::MadePair pair = edgewise::MakePair(request.Picture, request.Settings, edgewise::RunToTheEnd());
+    if (pair.Outcome != edgewise::RunOutcome::Completed) {
+        throw std::logic_error("The outline pipeline stopped without being asked to");
+    }
+    return pair;
+}
+
+// Checks the game folder and adds the pair to it exactly as "Add to Dabbly!" does.
+edgewise::AddedPair AddToGame(const std::filesystem::path& game, const edgewise::EncodedPair& files) {
+    const edgewise::GameFilesCheck check = edgewise::CheckGameFiles(game);
+    if (!check.allPresent()) {
+        throw std::runtime_error(edgewise::MissingGameFilesMessage);
+    }
+    std::int32_t pictureCount = check.PictureCount;
+    bool resultReady = true;
+    return edgewise::AddPictureToGame(game, files, pictureCount, resultReady);
+}
+
+// The pair's files under the game's names in the request's folder, with the source picture when asked.
+void WriteIntoFolder(const edgewise::PairRequest& request, const edgewise::MadePair& pair) {
+    std::vector<std::uint8_t> source;
+    std::vector<edgewise::PendingFile> extra;
+    if (request.SourceOut) {
+        source = edgewise::BitmapFileImage24(pair.Images.SourceImage);
+        extra.push_back({*request.SourceOut, source});
+    }
+    edgewise::WritePairFiles(pair.Files, request.OutDir, request.Number, extra);
+}
+
+// The outline's page as "Export PDF..." writes it, on the paper of the locale.
+void WritePdf(const std::filesystem::path& pdf, const edgewise::MadePair& pair) {
+    edgewise::ExportOutlinePdf(QString::fromStdU16String(pdf.u16string()), pair.Images.ResultImage,
+                               edgewise::LocalePageSize());
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
@@ -23,15 +72,19 @@ int main(int argc, char* argv[]) {
             std::cout << edgewise::PairUsage();
             return 0;
         }
+        const edgewise::MadePair pair = MakeRequestedPair(request);
         // The page's warning, as the window gives it; the pair is made all the same.
-        edgewise::PairPage page;
+        const edgewise::PairPage page = edgewise::JudgePair(pair, request.Settings);
         const auto warn = [&page] {
             if (const std::optional<std::string> line = edgewise::PageReportLine(page)) {
                 std::cerr << *line << '\n';
             }
         };
+        if (request.Pdf) {
+            WritePdf(*request.Pdf, pair);
+        }
         if (request.AddTo) {
-            const edgewise::AddedPair added = edgewise::AddPairToGame(request, &page);
+            const edgewise::AddedPair added = AddToGame(*request.AddTo, pair.Files);
             warn();
             if (added.NumberMoved) {
                 std::cerr << edgewise::NumberMovedMessage(added.Number) << '\n';
@@ -39,7 +92,7 @@ int main(int argc, char* argv[]) {
             std::cout << added.Number << '\n';
             return 0;
         }
-        edgewise::MakePicturePair(request, &page);
+        WriteIntoFolder(request, pair);
         warn();
         return 0;
     } catch (const edgewise::UsageError& error) {

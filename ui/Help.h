@@ -1,43 +1,22 @@
 #pragma once
 
-#include "FixedDialog.h"
 #include "HelpTopic.h"
-#include "Interaction.h"
-
-class QPushButton;
+#include "TextDialog.h"
 
 namespace edgewise {
 
-class Memo;
-
 // The help dialog on the main help or the options help. Not ready (and not shown) when its text
 // file cannot be read.
-class THelpForm : public FixedDialog {
+class THelpForm : public TextDialog {
     Q_OBJECT
 public:
     THelpForm(HelpTopic topic, const QString& programDir, Interaction& interaction,
               QWidget* parent = nullptr);
-    bool isReady() const;
-
-private slots:
-    void Button1Click(); // "Close"
-    void Button2Click(); // "About..."
 
 protected:
+    void Button1Click() override; // "Close"
+    void Button2Click() override; // "About..."
     void CancelClick() override { Button1Click(); }
-
-private:
-    void FormCreate();
-    bool LoadHelpText();
-
-    const HelpTopic topic_;
-    const QString programDir_;
-    Interaction& interaction_;
-    bool ready_ = false;
-
-    Memo* memo1_ = nullptr;
-    QPushButton* button1_ = nullptr;
-    QPushButton* button2_ = nullptr;
 };
 
 // The help text's file name in the program's folder.

@@ -89,6 +89,19 @@ QString MessageDetails::ForAdd(const QString& programDir, const QString& outline
     return Lines(lines);
 }
 
+QString MessageDetails::ForExport(const QString& file, const QString& message) {
+    QStringList lines{tr("File: %1").arg(Native(file))};
+    if (message.startsWith(QStringLiteral("Stream write error"))) {
+        lines << tr("The disk may be full.");
+    } else if (QFileInfo(file).exists() && !QFileInfo(file).isWritable()) {
+        lines << tr("The system says: the file is read-only.");
+    }
+    lines << (QFileInfo::exists(file) ? tr("The file that was there is kept as it was.")
+                                      : tr("Nothing was saved."));
+    lines << tr("Put that right, or choose another place, then choose Export PDF... again.");
+    return Lines(lines);
+}
+
 QString MessageDetails::ForRun(const QString& message) {
     if (message == QStringLiteral("Division by zero")) {
         return tr("Change Scale under Options: it must not be 0.");

@@ -3,10 +3,11 @@
 #include "AppFixture.h"
 #include "ProgramDriving.h"
 #include "ProgramTestParts.h"
-#include "tests/ui/PdfPage.h"
+#include "export/OutlinePage.h"
+#include "export/OutlinePrinting.h"
+#include "tests/export/PdfPage.h"
 #include "tests/ui/TestInteraction.h"
 #include "ui/BrowserStart.h"
-#include "ui/PagePrinting.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -170,6 +171,34 @@ private slots:
         const BlockCheck check =
             CheckOutlineBlocks(RenderPdfPage(pdf, resolution), form_->state().Images.ResultImage);
         QVERIFY2(check.problem.isEmpty(), qPrintable(check.problem));
+    }
+
+    // A PDF that cannot be written leaves the one that was there as it was, and the message says so.
+    void aFailedExportKeepsTheOldPdfAndSaysSo() {
+        makeResult();
+        QTemporaryDir out;
+        const QString pdf = out.filePath("page.pdf");
+        {
+            QFile old(pdf);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("the old page");
+        }
+        QVERIFY(QFile::setPermissions(pdf, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        const QString before = form_->statusText();
+        interaction_->onExecDialog = [&](QDialog& dialog) {
+            qobject_cast<QFileDialog*>(&dialog)->selectFile(pdf);
+            return int(QDialog::Accepted);
+        };
+        item("ExportPdf1")->trigger();
+        QCOMPARE(interaction_->exceptions,
+                 QStringList{"Cannot create file " + QDir::toNativeSeparators(pdf)});
+        QVERIFY2(interaction_->details.value(0).contains("The file that was there is kept as it was."),
+                 qPrintable(interaction_->details.value(0)));
+        QFile kept(pdf);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("the old page"));
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList{"page.pdf"});
+        QCOMPARE(form_->statusText(), before);
     }
 
     void cancelledDialogsWriteNothing() {

@@ -1,6 +1,6 @@
 # Checks every include of the product's folders against the folders each may use:
-#   app -> ui, game; game -> gif -> imaging -> settings; ui -> pipeline -> imaging, settings; files below
-#   gif and game.
+#   app -> ui, pair, export; pair -> pipeline, game; export -> game; game -> gif -> imaging -> settings;
+#   ui -> pipeline -> imaging, settings; files below gif and game.
 # A folder may use what the folders it uses may use. A folder's own subfolders (imaging/clean/) lie
 # above it: they may include it, its files may not include them. Widget headers are for ui/ and app/
 # alone.
@@ -10,7 +10,9 @@ if(NOT ROOT)
     message(FATAL_ERROR "usage: cmake -DROOT=<tree> -P CheckLayering.cmake")
 endif()
 
-set(uses_app ui game)
+set(uses_app ui pair export game)
+set(uses_pair pipeline game)
+set(uses_export game imaging)
 set(uses_ui pipeline imaging settings)
 set(uses_pipeline imaging settings)
 set(uses_game gif files)
@@ -18,7 +20,7 @@ set(uses_gif imaging files)
 set(uses_imaging settings)
 set(uses_settings "")
 set(uses_files "")
-set(layered app ui game gif pipeline imaging settings files)
+set(layered app ui pair export game gif pipeline imaging settings files)
 set(widget_users app ui)
 
 # Everything a folder may include: itself and what it uses, followed through.
@@ -60,7 +62,7 @@ foreach(folder IN LISTS layered)
                 if(target IN_LIST layered AND NOT target IN_LIST allowed)
                     list(APPEND faults "${name}: ${folder}/ may not include ${target}/ (${line})")
                 endif()
-            elseif(line MATCHES "#[ \t]*include[ \t]*<(QtWidgets|QWidget|QDialog|QMainWindow|QApplication|QLabel|QPushButton|QMessageBox|QMenu)")
+            elseif(line MATCHES "#[ \t]*include[ \t]*<(QtWidgets|QWidget|QDialog|QFileDialog|QPrintDialog|QMainWindow|QApplication|QLabel|QPushButton|QMessageBox|QMenu)")
                 if(NOT folder IN_LIST widget_users)
                     list(APPEND faults "${name}: widget code below ui/ and app/ (${line})")
                 endif()

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace edgewise {
 
@@ -14,9 +15,14 @@ struct ToolRun {
     QString standardOutput;
 };
 
-// Runs program with arguments to its end; a run that takes over a minute is stopped.
-inline ToolRun RunProgram(const QString& program, const QStringList& arguments) {
+// Runs program with arguments to its end, the process set up by setUp before it starts (its
+// environment, its limits); a run that takes over a minute is stopped.
+inline ToolRun RunProgram(const QString& program, const QStringList& arguments,
+                          const std::function<void(QProcess&)>& setUp = {}) {
     QProcess process;
+    if (setUp) {
+        setUp(process);
+    }
     process.start(program, arguments);
     if (!process.waitForFinished(60000)) {
         process.kill();

@@ -1,6 +1,6 @@
 // Putting the outline on paper: the paper of the locale, the place and whole-pixel scale on the page,
 // and the exported PDF as poppler renders it.
-#include "ui/PagePrinting.h"
+#include "export/OutlinePage.h"
 
 #include "PdfPage.h"
 
@@ -32,7 +32,7 @@ Image32 OutlineFixture() {
 
 } // namespace
 
-class PagePrintingTest : public QObject {
+class OutlinePageTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -126,5 +126,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PagePrintingTest)
-#include "PagePrintingTest.moc"
+QTEST_MAIN(OutlinePageTest)
+#include "OutlinePageTest.moc"

@@ -3,13 +3,14 @@
 #include "imaging/Image32.h"
 
 #include <QLocale>
+#include <QMarginsF>
 #include <QPageSize>
 #include <QRect>
 #include <QString>
 
+class QPageLayout;
 class QPagedPaintDevice;
 class QPainter;
-class QPrinter;
 
 namespace edgewise {
 
@@ -29,19 +30,20 @@ OutlinePlacement PlaceOutline(const QRect& page, const QRect& printable, QSize p
 // rectangles without smoothing so that lines stay crisp at any resolution. White is the paper.
 void PaintOutline(QPainter& painter, const OutlinePlacement& placement, const Image32& picture);
 
+// Paints the outline on a device's page of this layout and resolution; the painter's origin is the
+// printable area's corner, as a printer's and a PDF writer's are.
+void PaintOutlinePage(QPainter& painter, const QPageLayout& layout, int resolution, const Image32& picture);
+
 // Gives a page device the outline's page: the page size, landscape like the picture, thin margins.
 void SetUpOutlinePage(QPagedPaintDevice& device, const QPageSize& pageSize);
 
-// Readies a printer for the outline before its dialog: landscape, thin margins, and the paper of the
-// printer; the locale's paper when there is no real printer (Qt's PDF fallback).
-void SetUpOutlinePrinter(QPrinter& printer);
+// The outline's margins, in millimetres, for devices set up one value at a time.
+QMarginsF OutlineMargins();
 
-// Prints the outline as one page on printer, as the printer is set up. Throws std::runtime_error
-// when the printer cannot be started.
-void PrintOutline(QPrinter& printer, const Image32& picture);
-
-// Writes the outline as a one-page PDF to fileName, replacing it whole once complete. Throws
-// std::runtime_error "Cannot create file <fileName>" when it cannot be written.
+// Writes the outline as a one-page PDF to fileName. The page is made in memory, then written beside
+// the file, every write and the flush checked, and renamed over it only when complete, so that a full
+// disk leaves the file that was there as it was. Throws std::runtime_error "Cannot create file
+// <fileName>" when it cannot be written there, "Stream write error" when writing or flushing fails.
 void ExportOutlinePdf(const QString& fileName, const Image32& picture, const QPageSize& pageSize);
 
 // The resolution of exported PDFs, in device pixels per inch.

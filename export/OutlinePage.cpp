@@ -1,14 +1,18 @@
-#include "PagePrinting.h"
+#include "OutlinePage.h"
 
+#include "files/SafeReplace.h"
+
+#include <QBuffer>
+#include <QByteArray>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QSaveFile>
 #include <algorithm>
+#include <filesystem>
 #include <map>
+#include <span>
 #include <stdexcept>
 
 namespace edgewise {
@@ -45,14 +49,24 @@ std::map<QRgb, QPainterPath> BlocksByColour(const OutlinePlacement& placement, c
     return paths;
 }
 
-// Paints the outline on the device's page; the painter's origin is the printable area's corner.
-void PaintOutlinePage(QPainter& painter, const QPageLayout& layout, int resolution, const Image32& picture) {
-    const QRect page = layout.fullRectPixels(resolution);
-    const QRect printable = layout.paintRectPixels(resolution);
-    const OutlinePlacement placement =
-        PlaceOutline(page, printable, QSize(picture.width(), picture.height()));
-    painter.translate(-printable.topLeft());
-    PaintOutline(painter, placement, picture);
+// The whole PDF file of the outline's page, made in memory.
+QByteArray OutlinePdf(const Image32& picture, const QPageSize& pageSize, const std::string& cannotCreate) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(PdfResolution);
+        writer.setCreator(QStringLiteral("Quorvel Edgewise"));
+        SetUpOutlinePage(writer, pageSize);
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            throw std::runtime_error(cannotCreate);
+        }
+        PaintOutlinePage(painter, writer.pageLayout(), writer.resolution(), picture);
+        painter.end();
+    }
+    return bytes;
 }
 
 } // namespace
@@ -90,50 +104,28 @@ void PaintOutline(QPainter& painter, const OutlinePlacement& placement, const Im
     painter.restore();
 }
 
+void PaintOutlinePage(QPainter& painter, const QPageLayout& layout, int resolution, const Image32& picture) {
+    const QRect page = layout.fullRectPixels(resolution);
+    const QRect printable = layout.paintRectPixels(resolution);
+    const OutlinePlacement placement =
+        PlaceOutline(page, printable, QSize(picture.width(), picture.height()));
+    painter.translate(-printable.topLeft());
+    PaintOutline(painter, placement, picture);
+}
+
 void SetUpOutlinePage(QPagedPaintDevice& device, const QPageSize& pageSize) {
     device.setPageLayout(QPageLayout(pageSize, QPageLayout::Landscape, ThinMargins, QPageLayout::Millimeter));
 }
 
-void SetUpOutlinePrinter(QPrinter& printer) {
-    if (printer.outputFormat() == QPrinter::PdfFormat || printer.printerName().isEmpty()) {
-        printer.setPageSize(LocalePageSize());
-    }
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setPageMargins(ThinMargins, QPageLayout::Millimeter);
-}
-
-void PrintOutline(QPrinter& printer, const Image32& picture) {
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        throw std::runtime_error("Printing failed: the printer could not be started");
-    }
-    PaintOutlinePage(painter, printer.pageLayout(), printer.resolution(), picture);
-    if (!painter.end()) {
-        throw std::runtime_error("Printing failed");
-    }
+QMarginsF OutlineMargins() {
+    return ThinMargins;
 }
 
 void ExportOutlinePdf(const QString& fileName, const Image32& picture, const QPageSize& pageSize) {
-    const std::string cannotCreate = "Cannot create file " + fileName.toStdString();
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw std::runtime_error(cannotCreate);
-    }
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(PdfResolution);
-        writer.setCreator(QStringLiteral("Quorvel Edgewise"));
-        SetUpOutlinePage(writer, pageSize);
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            throw std::runtime_error(cannotCreate);
-        }
-        PaintOutlinePage(painter, writer.pageLayout(), writer.resolution(), picture);
-        painter.end();
-    }
-    if (!file.commit()) {
-        throw std::runtime_error(cannotCreate);
-    }
+    const QByteArray pdf = OutlinePdf(picture, pageSize, "Cannot create file " + fileName.toStdString());
+    ReplaceFileContents(std::filesystem::path(fileName.toStdU16String()),
+                        std::span(reinterpret_cast<const std::uint8_t*>(pdf.constData()),
+                                  static_cast<std::size_t>(pdf.size())));
 }
 
 } // namespace edgewise

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "imaging/Image32.h"
+
+class QPrinter;
+
+namespace edgewise {
+
+// Readies a printer for the outline before its dialog: landscape, thin margins, and the paper of the
+// printer; the locale's paper when there is no real printer (Qt's PDF fallback).
+void SetUpOutlinePrinter(QPrinter& printer);
+
+// Prints the outline as one page on printer, as the printer is set up. Throws std::runtime_error
+// when the printer cannot be started.
+void PrintOutline(QPrinter& printer, const Image32& picture);
+
+} // namespace edgewise
