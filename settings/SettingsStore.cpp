@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
 #include <QString>
@@ -75,6 +74,15 @@ struct Unreadable {
 
 const QString Organization = QStringLiteral("Quorvel");
 const QString Application = QStringLiteral("Edgewise");
+
+std::unique_ptr<QSettings> OpenPlatformStore() {
+    auto settings =
+        std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Organization, Application);
+    // Only this program's own per-user store counts: a value found in an organisation-wide or
+    // system-wide file is not one the user stored.
+    settings->setFallbacksEnabled(false);
+    return settings;
+}
 
 // A key the platform can be asked for by its name: not empty, no leading, trailing or doubled "/".
 bool IsNamable(const QString& key) {
@@ -194,13 +202,7 @@ public:
     }
 
 private:
-    void open() {
-        settings_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Organization,
-                                                Application);
-        // Only this program's own per-user store counts: a value found in an organisation-wide or
-        // system-wide file is not one the user stored.
-        settings_->setFallbacksEnabled(false);
-    }
+    void open() { settings_ = OpenPlatformStore(); }
 
     // What the platform's reader makes of the file whose bytes gave findings.
     std::optional<Unreadable> platformProblem(const IniTextFindings& findings) {
@@ -216,9 +218,7 @@ private:
             // this store lives, which would hide a failed write. A second store of the same file
             // shares what the first has parsed (it is made while the first still holds it) and
             // starts without the complaint.
-            auto fresh = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                                     Organization, Application);
-            fresh->setFallbacksEnabled(false);
+            std::unique_ptr<QSettings> fresh = OpenPlatformStore();
             fresh->allKeys();
             settings_ = std::move(fresh);
             status = settings_->status();
