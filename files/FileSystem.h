@@ -22,6 +22,9 @@ Entry Inspect(const std::filesystem::path& path);
 // A number that no other running process has, for temporary names.
 unsigned long ProcessNumber();
 
+// Whether a process with that number runs now (or may: one that cannot be asked counts as running).
+bool ProcessIsRunning(unsigned long number);
+
 // Renames from over to, replacing what lies there (a link itself, never its target).
 bool MoveReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 

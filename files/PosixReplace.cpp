@@ -1,14 +1,19 @@
-// The POSIX side of the safe replacement and the folder lock.
+// The POSIX side of the safe replacement, the folder lock and the reading of plain files.
 
 #include "FileSystem.h"
 #include "FolderLock.h"
+#include "PlainFile.h"
 #include "SafeReplace.h"
 
+#include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <limits>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace edgewise {
@@ -43,6 +48,14 @@ Entry Inspect(const std::filesystem::path& path) {
 
 unsigned long ProcessNumber() {
     return static_cast<unsigned long>(::getpid());
+}
+
+bool ProcessIsRunning(unsigned long number) {
+    if (number == 0 || number > static_cast<unsigned long>(std::numeric_limits<pid_t>::max())) {
+        return false; // no process has that number
+    }
+    // Signal 0 only asks; a process of another user answers "not permitted".
+    return ::kill(static_cast<pid_t>(number), 0) == 0 || errno == EPERM;
 }
 
 bool MoveReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -115,6 +128,94 @@ bool PosixFileSink::Close() {
     const bool closed = ::close(descriptor_) == 0;
     descriptor_ = -1;
     return synced && closed;
+}
+
+namespace {
+
+// Closes the descriptor when it goes.
+class ReadDescriptor {
+public:
+    explicit ReadDescriptor(int descriptor) : descriptor_(descriptor) {}
+    ReadDescriptor(const ReadDescriptor&) = delete;
+    ReadDescriptor& operator=(const ReadDescriptor&) = delete;
+    ~ReadDescriptor() {
+        if (descriptor_ >= 0) {
+            ::close(descriptor_);
+        }
+    }
+    int get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+// Reads to the end, or until more than limit bytes have come; false on a failed read.
+bool ReadUpTo(int descriptor, std::uint64_t limit, std::vector<std::uint8_t>& bytes) {
+    std::array<std::uint8_t, 64 * 1024> chunk{};
+    while (bytes.size() <= limit) {
+        const ssize_t got = ::read(descriptor, chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return false;
+        }
+        if (got == 0) {
+            return true;
+        }
+        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + got);
+    }
+    return true;
+}
+
+} // namespace
+
+PlainFileContents ReadPlainFile(const std::filesystem::path& path, std::uint64_t maxBytes) {
+    using Outcome = PlainFileContents::Outcome;
+    PlainFileContents contents;
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        contents.Found = errno == ENOENT || errno == ENOTDIR ? Outcome::Absent : Outcome::Unreadable;
+        return contents;
+    }
+    // Nothing but a plain file is opened: opening a device can have effects of its own.
+    if (!S_ISREG(status.st_mode)) {
+        contents.Found = Outcome::NotPlain;
+        return contents;
+    }
+    // Swapped for a link or a pipe since the look: not followed, and not waited on.
+    const ReadDescriptor file(
+        ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0) {
+        contents.Found = errno == ELOOP ? Outcome::NotPlain : Outcome::Unreadable;
+        return contents;
+    }
+    if (::fstat(file.get(), &status) != 0) {
+        contents.Found = Outcome::Unreadable;
+        return contents;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        contents.Found = Outcome::NotPlain;
+        return contents;
+    }
+    if (static_cast<std::uint64_t>(status.st_size) > maxBytes) {
+        contents.Found = Outcome::TooLarge;
+        return contents;
+    }
+    contents.Bytes.reserve(static_cast<std::size_t>(status.st_size));
+    // A file grown past the limit since the look is caught as well.
+    if (!ReadUpTo(file.get(), maxBytes, contents.Bytes)) {
+        contents.Bytes.clear();
+        contents.Found = Outcome::Unreadable;
+        return contents;
+    }
+    if (contents.Bytes.size() > maxBytes) {
+        contents.Bytes.clear();
+        contents.Found = Outcome::TooLarge;
+        return contents;
+    }
+    contents.Found = Outcome::Read;
+    return contents;
 }
 
 struct FolderLock::Held {

@@ -2,7 +2,10 @@
 
 #include "FileSystem.h"
 
+#include <charconv>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 namespace edgewise {
@@ -26,6 +29,45 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& target, unsi
     std::filesystem::path temporary = target;
     temporary += "." + std::to_string(files::ProcessNumber()) + "." + std::to_string(attempt) + ".tmp";
     return temporary;
+}
+
+// A temporary name taken apart: the target's name and the number of the process that wrote it.
+struct TemporaryName {
+    std::string Target;
+    unsigned long Process = 0;
+};
+
+// The part of text after its last "." when that is a number of decimal digits, and text before it.
+std::optional<unsigned long> CutNumberAtEnd(std::string_view& text) {
+    const std::size_t dot = text.rfind('.');
+    if (dot == std::string_view::npos || dot + 1 == text.size()) {
+        return std::nullopt;
+    }
+    const std::string_view digits = text.substr(dot + 1);
+    unsigned long number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size()) {
+        return std::nullopt;
+    }
+    text = text.substr(0, dot);
+    return number;
+}
+
+// The name as TemporaryPathFor writes it ("<target>.<process>.<attempt>.tmp"), or nothing.
+std::optional<TemporaryName> ReadTemporaryName(std::string_view name) {
+    constexpr std::string_view TemporaryEnding = ".tmp";
+    if (name.size() <= TemporaryEnding.size() || !name.ends_with(TemporaryEnding)) {
+        return std::nullopt;
+    }
+    name.remove_suffix(TemporaryEnding.size());
+    if (!CutNumberAtEnd(name)) {
+        return std::nullopt;
+    }
+    const std::optional<unsigned long> process = CutNumberAtEnd(name);
+    if (!process || name.empty()) {
+        return std::nullopt;
+    }
+    return TemporaryName{std::string(name), *process};
 }
 
 } // namespace
@@ -116,6 +158,24 @@ void StagedFile::RemoveFromPlace() {
     placed_ = false;
 }
 
+bool IsMarkedReadOnly(const std::filesystem::path& target) {
+    return files::Inspect(target).ReadOnly;
+}
+
+void RemoveAbandonedTemporaries(const std::filesystem::path& folder,
+                                const std::function<bool(const std::string& targetName)>& isOwnTarget) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::filesystem::path& path = entry->path();
+        const std::optional<TemporaryName> name = ReadTemporaryName(path.filename().string());
+        if (name && isOwnTarget(name->Target) && !files::ProcessIsRunning(name->Process) &&
+            files::Inspect(path).RegularFile) {
+            files::RemoveName(path);
+        }
+    }
+}
+
 void SyncFolder(const std::filesystem::path& folder) {
     files::SyncFolderEntries(folder);
 }
@@ -123,7 +183,7 @@ void SyncFolder(const std::filesystem::path& folder) {
 void ReplaceFileContents(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
                          FileSink& sink) {
     // Refused before anything is written, so that no temporary file appears either.
-    if (files::Inspect(target).ReadOnly) {
+    if (IsMarkedReadOnly(target)) {
         ThrowCannotCreate(target);
     }
     StagedFile staged(target, bytes, sink);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -98,6 +99,21 @@ private:
     std::uint64_t node_ = 0;
     bool placed_ = false;
 };
+
+// The rule for every file this program replaces: a plain file marked read-only (no write permission
+// bit at all, whoever runs the program, root included; or one this user may not write) is never
+// replaced. ReplaceFileContents and StagedFile keep it themselves; a writer of its own (a PDF, a
+// printer's file) asks before it replaces target. A link is replaced itself, so it is never read-only.
+bool IsMarkedReadOnly(const std::filesystem::path& target);
+
+// Removes what a staged file left behind when its program was killed before it could: in folder, the
+// plain files under the temporary names StagedFile gives (the target's name, the number of the process
+// that wrote it, the attempt: "l_img003.gif.4711.0.tmp") whose target's name isOwnTarget accepts and
+// whose process no longer runs. Links, pipes, folders, names of any other form and the files of
+// running processes (this one's too) stay. Call it holding the folder's lock, so that no program of
+// this kind is between staging a file and putting it in place there.
+void RemoveAbandonedTemporaries(const std::filesystem::path& folder,
+                                const std::function<bool(const std::string& targetName)>& isOwnTarget);
 
 // Flushes folder's entries (new and renamed names) to the disk; what cannot be flushed is left as it is.
 void SyncFolder(const std::filesystem::path& folder);

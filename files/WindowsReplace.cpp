@@ -1,9 +1,10 @@
-// The Windows side of the safe replacement and the folder lock.
+// The Windows side of the safe replacement, the folder lock and the reading of plain files.
 
 #ifdef _WIN32
 
 #include "FileSystem.h"
 #include "FolderLock.h"
+#include "PlainFile.h"
 #include "SafeReplace.h"
 
 #include <windows.h>
@@ -51,6 +52,19 @@ Entry Inspect(const std::filesystem::path& path) {
 
 unsigned long ProcessNumber() {
     return ::GetCurrentProcessId();
+}
+
+bool ProcessIsRunning(unsigned long number) {
+    const HANDLE process =
+        ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(number));
+    if (process == nullptr) {
+        // No such process; one that may not be asked (another user's) counts as running.
+        return ::GetLastError() != ERROR_INVALID_PARAMETER;
+    }
+    DWORD exitCode = 0;
+    const bool running = !::GetExitCodeProcess(process, &exitCode) || exitCode == STILL_ACTIVE;
+    ::CloseHandle(process);
+    return running;
 }
 
 bool MoveReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -111,6 +125,55 @@ bool WindowsFileSink::Close() {
     const bool closed = ::CloseHandle(AsHandle(handle_)) != 0;
     handle_ = nullptr;
     return flushed && closed;
+}
+
+PlainFileContents ReadPlainFile(const std::filesystem::path& path, std::uint64_t maxBytes) {
+    using Outcome = PlainFileContents::Outcome;
+    PlainFileContents contents;
+    // The link itself is opened, never what it points to; a pipe or a device is not a disk file.
+    const HANDLE file = ::CreateFileW(
+        path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        contents.Found = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? Outcome::Absent
+                                                                                        : Outcome::Unreadable;
+        return contents;
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool plain =
+        ::GetFileType(file) == FILE_TYPE_DISK && ::GetFileInformationByHandle(file, &information) &&
+        (information.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
+    const std::uint64_t size =
+        (static_cast<std::uint64_t>(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
+    if (!plain) {
+        contents.Found = Outcome::NotPlain;
+    } else if (size > maxBytes) {
+        contents.Found = Outcome::TooLarge;
+    } else {
+        contents.Found = Outcome::Read;
+        std::uint8_t chunk[64 * 1024];
+        for (;;) {
+            DWORD got = 0;
+            if (!::ReadFile(file, chunk, sizeof chunk, &got, nullptr)) {
+                contents.Found = Outcome::Unreadable;
+                break;
+            }
+            if (got == 0) {
+                break;
+            }
+            contents.Bytes.insert(contents.Bytes.end(), chunk, chunk + got);
+            if (contents.Bytes.size() > maxBytes) {
+                contents.Found = Outcome::TooLarge;
+                break;
+            }
+        }
+        if (contents.Found != Outcome::Read) {
+            contents.Bytes.clear();
+        }
+    }
+    ::CloseHandle(file);
+    return contents;
 }
 
 struct FolderLock::Held {

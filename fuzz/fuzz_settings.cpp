@@ -9,6 +9,7 @@
 #include "settings/OutlineModes.h"
 #include "settings/OutlineSettings.h"
 #include "settings/SettingsStore.h"
+#include "settings/StoreFile.h"
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -161,8 +162,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool readable = false;
     const IniTextFindings findings =
         CheckIniText(QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
-    if (findings.BinaryValue) {
-        // Never handed to the platform's reader, which would decode it: not read, a first run.
+    if (findings.BinaryValue || size > static_cast<std::size_t>(MaxStoreFileBytes)) {
+        // Never handed to the platform's reader, which would decode it or take seconds: not read, a
+        // first run.
         expected.settings = defaults;
         expected.firstRun = true;
     } else {
@@ -171,8 +173,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::filesystem::copy_file(file, copy);
         const QSettings stored(QString::fromStdString(copy.string()), QSettings::IniFormat);
         stored.allKeys();
-        readable = stored.status() == QSettings::NoError;
-        Require(readable == !findings.BrokenLine, "the text check and the platform disagree on the format");
+        // The platform's reader also calls the format broken for a byte order mark alone before the
+        // first section, which the store reads past.
+        const bool platformReadable = stored.status() == QSettings::NoError;
+        Require(platformReadable ? !findings.BrokenLine : findings.BrokenLine || findings.ByteOrderMark,
+                "the text check and the platform disagree on the format");
+        // Zero bytes are damage, whatever the platform's reader makes of them.
+        readable = !findings.BrokenLine && !findings.ZeroByte;
         expected = ExpectedReader(stored, defaults).expected();
         if (!readable) {
             expected.settings = defaults; // a broken store runs on the built-in values

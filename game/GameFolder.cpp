@@ -5,11 +5,13 @@
 #include "files/SafeReplace.h"
 #include "gif/RxGIF.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 namespace edgewise {
@@ -30,6 +32,19 @@ bool PairExists(const std::filesystem::path& programDir, std::int32_t number) {
 }
 
 constexpr const char* IntegerOverflowMessage = "Integer overflow";
+
+// A picture's name as the game numbers it: l_img or s_img, digits, .gif.
+bool IsPictureName(const std::string& name) {
+    constexpr std::size_t PrefixSize = 5; // "l_img"
+    constexpr std::string_view Extension = ".gif";
+    if (name.size() <= PrefixSize + Extension.size() ||
+        !(name.starts_with("l_img") || name.starts_with("s_img")) || !name.ends_with(Extension)) {
+        return false;
+    }
+    const std::string_view digits =
+        std::string_view(name).substr(PrefixSize, name.size() - PrefixSize - Extension.size());
+    return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 // The first pair from number on that is not complete. A complete pair is never written over: another
 // program completed it since this one counted, or it followed a gap that the last add closed, and the
@@ -146,6 +161,9 @@ AddedPair AddPictureToGame(const std::filesystem::path& programDir, const Encode
     if (!lock) {
         throw std::runtime_error(CannotCreateFileMessage(OutlinePicturePath(programDir, pictureCount)));
     }
+    // Holding the lock, no other add is between staging and placing: a picture's temporary whose
+    // program has ended was left by a kill.
+    RemoveAbandonedTemporaries(images, IsPictureName);
     std::int32_t number = NextFreeNumber(programDir, pictureCount);
     while (!PlacePair(programDir, number, pair)) {
         // Something took one of the names despite the lock (a program that does not lock): next number.

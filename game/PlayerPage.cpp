@@ -2,11 +2,13 @@
 
 #include "Base64.h"
 #include "GameFolder.h"
+#include "files/FolderLock.h"
+#include "files/PlainFile.h"
 #include "files/SafeReplace.h"
 #include "game/PlayerTemplate.h"
+#include "imaging/WorkingImages.h"
 
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -17,16 +19,38 @@ namespace {
 // Where the template takes the list of pictures; the template alone is a player with no pictures.
 constexpr std::string_view PicturesMarker = "/*@PICTURES@*/[]";
 
-std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+// Far above any picture of the game's sizes; a larger file is no picture this game shows.
+constexpr std::uint64_t MaxPictureBytes = 4 * 1024 * 1024;
+
+// A GIF file's signature and the size of its logical screen: what the game draws it in.
+bool IsGifOfSize(std::span<const std::uint8_t> bytes, int width, int height) {
+    constexpr std::size_t HeaderBytes = 10;
+    if (bytes.size() < HeaderBytes) {
+        return false;
+    }
+    const std::string_view signature(reinterpret_cast<const char*>(bytes.data()), 6);
+    const auto word = [&](std::size_t at) { return bytes[at] | (bytes[at + 1] << 8); };
+    return (signature == "GIF87a" || signature == "GIF89a") && word(6) == width && word(8) == height;
+}
+
+// The picture's bytes when it is a plain file holding a GIF of the size given, nothing when it is not
+// (a link, which may point to any file on the machine, a file that is no such picture). Throws
+// "Cannot open file <path>" when a plain file cannot be read.
+std::optional<std::vector<std::uint8_t>> ReadPicture(const std::filesystem::path& path, int width,
+                                                     int height) {
+    PlainFileContents contents = ReadPlainFile(path, MaxPictureBytes);
+    if (contents.Found == PlainFileContents::Outcome::Unreadable) {
         throw std::runtime_error("Cannot open file " + path.string());
     }
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) {
-        throw std::runtime_error("Cannot open file " + path.string());
+    if (contents.Found != PlainFileContents::Outcome::Read || !IsGifOfSize(contents.Bytes, width, height)) {
+        return std::nullopt;
     }
-    return bytes;
+    return std::move(contents.Bytes);
+}
+
+// What a killed writer of the page left beside it.
+bool IsPlayerPageName(const std::string& name) {
+    return name == PlayerPageName;
 }
 
 void AppendGifDataUrl(std::string& page, std::span<const std::uint8_t> gif) {
@@ -58,9 +82,13 @@ std::vector<PlayerPicture> ReadPlayerPictures(const std::filesystem::path& progr
     std::vector<PlayerPicture> pictures;
     pictures.reserve(static_cast<std::size_t>(count));
     for (std::int32_t number = 0; number < count; ++number) {
-        pictures.push_back({ZeroPad(number, PictureNumberWidth),
-                            ReadWholeFile(OutlinePicturePath(programDir, number)),
-                            ReadWholeFile(SmallPicturePath(programDir, number))});
+        std::optional<std::vector<std::uint8_t>> outline =
+            ReadPicture(OutlinePicturePath(programDir, number), PictureWidth, PictureHeight);
+        std::optional<std::vector<std::uint8_t>> small =
+            ReadPicture(SmallPicturePath(programDir, number), ThumbWidth, ThumbHeight);
+        if (outline && small) {
+            pictures.push_back({ZeroPad(number, PictureNumberWidth), std::move(*outline), std::move(*small)});
+        }
     }
     return pictures;
 }
@@ -80,6 +108,12 @@ std::string MakePlayerPage(std::span<const PlayerPicture> pictures) {
 }
 
 std::filesystem::path WritePlayerPage(const std::filesystem::path& programDir) {
+    // Under the pictures' lock, as every add: no add is half done while the pairs are read, and a
+    // page a killed writer left under a temporary name can be told from one being written.
+    const std::optional<FolderLock> lock = FolderLock::Acquire(GamePath(programDir, "images"));
+    if (lock) {
+        RemoveAbandonedTemporaries(programDir, IsPlayerPageName);
+    }
     const std::string page = MakePlayerPage(ReadPlayerPictures(programDir));
     const std::filesystem::path target = GamePath(programDir, PlayerPageName);
     ReplaceFileContents(target, std::span(reinterpret_cast<const std::uint8_t*>(page.data()), page.size()));

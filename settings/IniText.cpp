@@ -247,12 +247,14 @@ void CheckSection(QByteArrayView section, IniTextFindings& findings) {
 
 IniTextFindings CheckIniText(QByteArrayView text) {
     // As the platform's reader does, the text is cut into sections at the lines that start with "[",
-    // and each section's text is then read line by line. A UTF-8 byte order mark is passed over when
-    // looking for sections but stays in the text before the first one, where, on its own, it is a
-    // broken line.
+    // and each section's text is then read line by line. A UTF-8 byte order mark is passed over, in
+    // the text before the first section too, where the platform's reader keeps it (see ByteOrderMark).
     IniTextFindings findings;
-    qsizetype position = text.startsWith("\xef\xbb\xbf") ? 3 : 0;
-    qsizetype sectionStart = 0;
+    findings.ZeroByte = text.contains('\0');
+    findings.ByteOrderMark = text.startsWith("\xef\xbb\xbf");
+    const qsizetype textStart = findings.ByteOrderMark ? 3 : 0;
+    qsizetype position = textStart;
+    qsizetype sectionStart = textStart;
     Line line;
     while (NextLine(text, position, line)) {
         if (!line.text.startsWith('[')) {

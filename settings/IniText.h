@@ -14,8 +14,16 @@ struct IniTextFindings {
     // "@DateTime(...)"). The program never stores one, and decoding a crafted one can ask for
     // gigabytes of memory, so such a file is not read at all.
     bool BinaryValue = false;
+    // A zero byte anywhere: the program never writes one, and a file cut short by a crash or a full
+    // disk is padded with them. The platform's reader takes them as ordinary characters, so that a
+    // damaged file would read as another one (a first run that overwrites it, or lost sections).
+    bool ZeroByte = false;
+    // The text starts with a UTF-8 byte order mark, as some editors write it. The platform's reader
+    // calls the format broken when the mark stands alone before the first section, yet reads every
+    // section as it would without the mark; the findings above are those of the text after the mark.
+    bool ByteOrderMark = false;
 
-    bool readable() const { return !BrokenLine && !BinaryValue; }
+    bool readable() const { return !BrokenLine && !BinaryValue && !ZeroByte; }
 };
 
 // Reads the text line by line as the platform's reader of settings files splits it (quotes, escapes,

@@ -3,10 +3,10 @@
 #include "IniText.h"
 #include "IntegerText.h"
 #include "SettingsTable.h"
+#include "StoreFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
 #include <QString>
@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -51,12 +52,37 @@ std::string CannotWriteText(const QString& storeName) {
     return QStringLiteral("Cannot write the settings to '%1'").arg(storeName).toStdString();
 }
 
+std::string NotRegularText(const QString& storeName) {
+    return QStringLiteral("The settings file '%1' is not a plain file (it is a link, a pipe or a device) and "
+                          "is left alone")
+        .arg(storeName)
+        .toStdString();
+}
+std::string TooLargeText(const QString& storeName) {
+    return QStringLiteral("The settings file '%1' is larger than %2 MB and is left alone")
+        .arg(storeName)
+        .arg(MaxStoreFileBytes / (1024 * 1024))
+        .toStdString();
+}
+
 // Why a store cannot be read; its values may still be asked for when that is safe.
 struct Unreadable {
     std::string Message;
-    bool BrokenFormat = false;   // the text is there but cannot be parsed whole
+    bool RefusesWrites = false;  // the same message refuses every write (the file is there but kept)
     bool ValuesSafeToAsk = true; // asking for values decodes nothing that could be crafted
 };
+
+const QString Organization = QStringLiteral("Quorvel");
+const QString Application = QStringLiteral("Edgewise");
+
+std::unique_ptr<QSettings> OpenPlatformStore() {
+    auto settings =
+        std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Organization, Application);
+    // Only this program's own per-user store counts: a value found in an organisation-wide or
+    // system-wide file is not one the user stored.
+    settings->setFallbacksEnabled(false);
+    return settings;
+}
 
 // A key the platform can be asked for by its name: not empty, no leading, trailing or doubled "/".
 bool IsNamable(const QString& key) {
@@ -67,53 +93,53 @@ bool IsNamable(const QString& key) {
 // is held or cached between operations.
 class Store {
 public:
-    Store() : settings_(QSettings::NativeFormat, QSettings::UserScope, "Quorvel", "Edgewise") {
-        // Only this program's own per-user store counts: a value found in an organisation-wide or
-        // system-wide file is not one the user stored.
-        settings_.setFallbacksEnabled(false);
-        const QString fileName = settings_.fileName();
-        storeName_ = QDir::toNativeSeparators(fileName);
-        const QFileInfo info(fileName);
-        if (info.isFile()) {
-            QFile file(fileName);
-            if (file.open(QIODevice::ReadOnly)) {
-                before_ = file.readAll();
-            } else {
-                openFailed_ = true;
-            }
+    // The file is looked at, and its bytes checked, before the platform is asked for a single value:
+    // the platform opens the file as soon as the store is made (and would wait forever on a pipe),
+    // parses a file only once per process and decodes every value of a section as soon as one is
+    // asked for. Only a store whose file is absent or a plain file of a sane size is made at all.
+    Store() {
+        const QString fileName = PerUserStoreFileName(Organization, Application);
+        if (fileName.isEmpty()) {
+            open(); // the registry: no file to look at
+            storeName_ = QDir::toNativeSeparators(settings_->fileName());
+            problem_ = platformProblem(IniTextFindings{});
+            return;
         }
-    }
-
-    // Why the store cannot be read, if it cannot. The file's bytes are checked before the platform is
-    // asked for a single value, and afresh every time: the platform parses a file only once per
-    // process and decodes every value of a section as soon as one is asked for.
-    std::optional<Unreadable> unreadable() const {
-        if (openFailed_) {
-            return Unreadable{CannotReadText(storeName_)};
+        storeName_ = QDir::toNativeSeparators(fileName);
+        const StoreFile file = ReadStoreFile(fileName);
+        readOnly_ = file.ReadOnly;
+        switch (file.Found) {
+        case StoreFile::Kind::NotRegular:
+            problem_ = Unreadable{NotRegularText(storeName_), true, false};
+            return;
+        case StoreFile::Kind::TooLarge:
+            problem_ = Unreadable{TooLargeText(storeName_), true, false};
+            return;
+        case StoreFile::Kind::Unreadable:
+            open();
+            problem_ = Unreadable{CannotReadText(storeName_)};
+            return;
+        case StoreFile::Kind::Read:
+            before_ = file.Bytes;
+            break;
+        case StoreFile::Kind::Absent:
+            break;
         }
         const IniTextFindings findings = before_ ? CheckIniText(*before_) : IniTextFindings{};
         if (findings.BinaryValue) {
-            return Unreadable{BrokenFormatText(storeName_), true, false};
+            problem_ = Unreadable{BrokenFormatText(storeName_), true, false};
+            return;
         }
-        // Every section is parsed before any value is asked for: which of two sections of one name a
-        // value comes from must not depend on which value was asked for first.
-        settings_.allKeys();
-        if (findings.BrokenLine) {
-            return Unreadable{BrokenFormatText(storeName_), true};
-        }
-        switch (settings_.status()) {
-        case QSettings::NoError:
-            return std::nullopt;
-        case QSettings::FormatError:
-            return Unreadable{BrokenFormatText(storeName_), true};
-        default:
-            return Unreadable{CannotReadText(storeName_)};
-        }
+        open();
+        problem_ = platformProblem(findings);
     }
+
+    // Why the store cannot be read, if it cannot.
+    const std::optional<Unreadable>& unreadable() const { return problem_; }
 
     // The stored value, or nothing when it is absent.
     QVariant read(const QString& section, const QString& name) const {
-        return settings_.value(section + '/' + name);
+        return settings_ ? settings_->value(section + '/' + name) : QVariant();
     }
 
     // Nothing is written over a store that cannot be read: the platform would rewrite it from the
@@ -127,13 +153,16 @@ public:
     }
 
     // Why nothing may be written, or nothing. A store that cannot even be read cannot be written
-    // either; one that reads but does not parse says so.
+    // either; one that is there but kept says why. A file marked read-only is not replaced, also
+    // when the program runs as root (who may write it).
     std::optional<std::string> writeRefusal() const {
-        const std::optional<Unreadable> problem = unreadable();
-        if (!problem) {
-            return std::nullopt;
+        if (problem_) {
+            return problem_->RefusesWrites ? problem_->Message : CannotWriteText(storeName_);
         }
-        return problem->BrokenFormat ? problem->Message : CannotWriteText(storeName_);
+        if (readOnly_) {
+            return CannotWriteText(storeName_);
+        }
+        return std::nullopt;
     }
 
     void writeString(const QString& section, const QString& name, const QString& text) {
@@ -141,8 +170,8 @@ public:
     }
     void writeValue(const QString& section, const QString& name, const QVariant& value) {
         const QString key = section + '/' + name;
-        originals_.emplace_back(key, settings_.value(key));
-        settings_.setValue(key, value);
+        originals_.emplace_back(key, settings_->value(key));
+        settings_->setValue(key, value);
     }
     void writeValues(const std::vector<StoredValue>& values) {
         for (const StoredValue& value : values) {
@@ -153,8 +182,8 @@ public:
     // Writes everything set so far to the backing store; the failure, if it cannot be written. After
     // a failure the store holds what it held before.
     std::optional<std::string> trySync() {
-        settings_.sync();
-        if (settings_.status() != QSettings::NoError) {
+        settings_->sync();
+        if (settings_->status() != QSettings::NoError) {
             restoreOriginals();
             return CannotWriteText(storeName_);
         }
@@ -173,37 +202,65 @@ public:
     }
 
 private:
+    void open() { settings_ = OpenPlatformStore(); }
+
+    // What the platform's reader makes of the file whose bytes gave findings.
+    std::optional<Unreadable> platformProblem(const IniTextFindings& findings) {
+        // Every section is parsed before any value is asked for: which of two sections of one name a
+        // value comes from must not depend on which value was asked for first.
+        settings_->allKeys();
+        if (!findings.readable()) {
+            return Unreadable{BrokenFormatText(storeName_), true};
+        }
+        QSettings::Status status = settings_->status();
+        if (status == QSettings::FormatError && findings.ByteOrderMark) {
+            // The platform's reader stumbled over the mark alone, and keeps saying so for as long as
+            // this store lives, which would hide a failed write. A second store of the same file
+            // shares what the first has parsed (it is made while the first still holds it) and
+            // starts without the complaint.
+            std::unique_ptr<QSettings> fresh = OpenPlatformStore();
+            fresh->allKeys();
+            settings_ = std::move(fresh);
+            status = settings_->status();
+        }
+        switch (status) {
+        case QSettings::NoError:
+            return std::nullopt;
+        case QSettings::FormatError:
+            return Unreadable{BrokenFormatText(storeName_), true};
+        default:
+            return Unreadable{CannotReadText(storeName_)};
+        }
+    }
+
     // A key whose name has an empty part (from a line such as "2/=1", read as "2/") cannot be asked
     // for by its name, and the platform writes some of them back in a form it cannot read again
     // ("2\=1"). When the store holds one, it is rewritten from the keys it can name.
     void dropUnnamableKeys() {
-        const QStringList keys = settings_.allKeys();
+        const QStringList keys = settings_->allKeys();
         if (std::all_of(keys.begin(), keys.end(), IsNamable)) {
             return;
         }
         std::vector<std::pair<QString, QVariant>> kept;
         for (const QString& key : keys) {
             if (IsNamable(key)) {
-                kept.emplace_back(key, settings_.value(key));
+                kept.emplace_back(key, settings_->value(key));
             }
         }
-        settings_.clear();
+        settings_->clear();
         for (const auto& [key, value] : kept) {
-            settings_.setValue(key, value);
+            settings_->setValue(key, value);
         }
     }
 
     bool writtenFileReadable() const {
-        QFile file(settings_.fileName());
-        if (!QFileInfo(file).isFile()) {
-            return true;
-        }
-        return file.open(QIODevice::ReadOnly) && CheckIniText(file.readAll()).readable();
+        const StoreFile written = ReadStoreFile(settings_->fileName());
+        return written.Found != StoreFile::Kind::Read || CheckIniText(written.Bytes).readable();
     }
 
     // A written file that could not be read back is replaced by what it held before.
     void putBackFile() const {
-        const QString fileName = settings_.fileName();
+        const QString fileName = settings_->fileName();
         if (!before_) {
             QFile::remove(fileName);
             return;
@@ -220,17 +277,18 @@ private:
     void restoreOriginals() {
         for (auto it = originals_.rbegin(); it != originals_.rend(); ++it) {
             if (it->second.isValid()) {
-                settings_.setValue(it->first, it->second);
+                settings_->setValue(it->first, it->second);
             } else {
-                settings_.remove(it->first);
+                settings_->remove(it->first);
             }
         }
     }
 
-    QSettings settings_;
+    std::unique_ptr<QSettings> settings_; // none when the file is not to be opened at all
     QString storeName_;
     std::optional<QByteArray> before_; // the file's bytes when the store was opened
-    bool openFailed_ = false;          // the file exists but cannot be read
+    std::optional<Unreadable> problem_;
+    bool readOnly_ = false; // a plain file without any write permission bit
     std::vector<std::pair<QString, QVariant>> originals_;
 };
 
@@ -357,6 +415,12 @@ LoadSettingsResult LoadSettings(const OutlineSettings& defaultSettings, OutlineS
     }
     result.FirstRun = IsFirstRun(store);
     if (result.FirstRun) {
+        // A first run that may not write (a file marked read-only) runs on the built-in values.
+        if (std::optional<std::string> refusal = store.writeRefusal()) {
+            outlineSettings = defaultSettings;
+            result.Error = std::move(refusal);
+            return result;
+        }
         store.beginWriting();
         store.writeString(MainSectionName, VersionName, FirstRunDoneMarker);
         store.writeValues(StoredValues(defaultSettings));

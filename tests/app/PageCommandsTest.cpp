@@ -36,6 +36,16 @@ public slots:
     void open(const QUrl& url) { opened << url; }
 };
 
+// A GIF file's first bytes, of the logical screen size given, and then "x".
+QByteArray GifOfSize(int width, int height) {
+    QByteArray bytes("GIF87a");
+    for (const int value : {width, height}) {
+        bytes += static_cast<char>(value & 0xff);
+        bytes += static_cast<char>(value >> 8);
+    }
+    return bytes + 'x';
+}
+
 QMap<QString, QByteArray> FolderFiles(const QString& dir) {
     QMap<QString, QByteArray> files;
     QDirIterator it(dir, QDir::Files, QDirIterator::Subdirectories);
@@ -64,6 +74,16 @@ private slots:
     void playInBrowserWritesThePageAndOpensIt() {
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        // The page carries only GIFs of the game's sizes: the fixture's three built-in pairs get them.
+        for (const QString number : {"000", "001", "002"}) {
+            for (const auto& [name, bytes] :
+                 {std::pair{"l_img", GifOfSize(355, 265)}, {"s_img", GifOfSize(72, 51)}}) {
+                QFile picture(
+                    QDir(game_->path()).filePath(QStringLiteral("images/") + name + number + ".gif"));
+                QVERIFY(picture.open(QIODevice::WriteOnly));
+                picture.write(bytes);
+            }
+        }
         const QMap<QString, QByteArray> before = FolderFiles(game_->path());
 
         form_->browserStart().setOpener({}); // Qt's own way, which the catcher answers
@@ -78,9 +98,9 @@ private slots:
         QMap<QString, QByteArray> after = FolderFiles(game_->path());
         const QByteArray written = after.take("play.html");
         QCOMPARE(after, before);
-        // The fixture's three built-in pairs, each picture the one-byte "x".
         QCOMPARE(written.count("[\"00"), 3);
-        QCOMPARE(written.count("\"data:image/gif;base64,eA==\""), 6);
+        QCOMPARE(written.count("\"data:image/gif;base64," + GifOfSize(355, 265).toBase64() + '"'), 3);
+        QCOMPARE(written.count("\"data:image/gif;base64," + GifOfSize(72, 51).toBase64() + '"'), 3);
     }
 
     // A helper that finds no browser (xdg-open's status 3) is reported, with an offer to show the

@@ -41,6 +41,15 @@ private slots:
             << Bytes("[Main]\nVersion=1.0\n[Filter]\nScale=5\n\0x\n") << false;
         QTest::newRow("first-run marker, then a broken line")
             << Bytes("[Main]\nVersion=a13\nLoading=1\n\0\n") << true;
+        // Zero bytes, as a crash or a full disk leaves a file: where the platform's reader takes them as
+        // characters, the file would otherwise read as another one.
+        const QByteArray good = "[Filter]\nOffset=300\nScale=2\n\n[Main]\nLoading=1\nVersion=1.0\n";
+        const qsizetype half = good.size() / 2;
+        QTest::newRow("second half zero bytes")
+            << (good.left(half) + QByteArray(good.size() - half, '\0')) << true;
+        // Cut in the middle of "Scale=2": the platform's reader takes "<zero bytes>=2" as a value.
+        QTest::newRow("first lines zero bytes") << (QByteArray(25, '\0') + good.mid(25)) << false;
+        QTest::newRow("zero bytes for line ends") << QByteArray(good).replace('\n', '\0') << true;
     }
     void brokenFileIsReportedAndKept() {
         QFETCH(QByteArray, contents);

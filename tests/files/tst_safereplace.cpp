@@ -1,6 +1,7 @@
 // Replacing a file safely: whatever lies in the folder is never written through, a file marked
 // read-only is never replaced (by root neither), and a free name is never taken from another program.
 
+#include "files/PlainFile.h"
 #include "files/SafeReplace.h"
 
 #include <QTemporaryDir>
@@ -12,6 +13,8 @@
 #include <set>
 #include <string>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -74,6 +77,7 @@ enum class Planting { HardLinkAtTemporary, FifoAtTemporary, SymlinkAtTemporary, 
 } // namespace
 
 Q_DECLARE_METATYPE(Planting)
+Q_DECLARE_METATYPE(edgewise::PlainFileContents::Outcome)
 
 class TestSafeReplace : public QObject {
     Q_OBJECT
@@ -196,6 +200,115 @@ private slots:
         fs::rename(replacement, other);
         second.RemoveFromPlace();
         QCOMPARE(ReadText(other), std::string("replaced by someone else"));
+    }
+
+    // The rule for files replaced by writers of their own (a PDF): the permission bits decide, root
+    // or not; a link is replaced itself and never counts as read-only.
+    void markedReadOnlyByPermissionBits_data() {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("0444") << "0444" << true;
+        QTest::newRow("0644") << "0644" << false;
+        QTest::newRow("0200") << "0200" << false;
+        QTest::newRow("link to 0444") << "link" << false;
+        QTest::newRow("absent") << "absent" << false;
+    }
+    void markedReadOnlyByPermissionBits() {
+        QFETCH(QString, what);
+        QFETCH(bool, readOnly);
+        if (what == "link") {
+            fs::permissions(notes_, static_cast<fs::perms>(0444));
+            fs::create_symlink(notes_, target_);
+        } else if (what != "absent") {
+            WriteText(target_, "an earlier page");
+            fs::permissions(target_, static_cast<fs::perms>(what.toUInt(nullptr, 8)));
+        }
+        QCOMPARE(IsMarkedReadOnly(target_), readOnly);
+    }
+
+    // Only a plain file is read: a link is not followed, a pipe is not waited on, a device is not
+    // opened, and a file over the limit is not read.
+    void readsOnlyPlainFiles_data() {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<PlainFileContents::Outcome>("found");
+        using Outcome = PlainFileContents::Outcome;
+        QTest::newRow("plain file") << "plain" << Outcome::Read;
+        QTest::newRow("plain file of the largest size") << "largest" << Outcome::Read;
+        QTest::newRow("plain file a byte too large") << "large" << Outcome::TooLarge;
+        QTest::newRow("absent") << "absent" << Outcome::Absent;
+        QTest::newRow("link to a plain file") << "link" << Outcome::NotPlain;
+        QTest::newRow("pipe") << "pipe" << Outcome::NotPlain;
+        QTest::newRow("device") << "device" << Outcome::NotPlain;
+        QTest::newRow("folder") << "folder" << Outcome::NotPlain;
+    }
+    void readsOnlyPlainFiles() {
+        QFETCH(QString, what);
+        QFETCH(PlainFileContents::Outcome, found);
+        std::uint64_t limit = Notes.size();
+        if (what == "plain" || what == "largest" || what == "large") {
+            WriteText(target_, Notes);
+            limit = what == "plain" ? 1000 : what == "largest" ? Notes.size() : Notes.size() - 1;
+        } else if (what == "link") {
+            fs::create_symlink(notes_, target_);
+        } else if (what == "pipe") {
+            QCOMPARE(::mkfifo(target_.c_str(), 0666), 0);
+        } else if (what == "device") {
+            // A device of its own where root may make one, otherwise the system's, behind no link.
+            if (::geteuid() == 0) {
+                QCOMPARE(::mknod(target_.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+            } else {
+                target_ = "/dev/null";
+            }
+        } else if (what == "folder") {
+            fs::create_directory(target_);
+        }
+        const PlainFileContents contents = ReadPlainFile(target_, limit);
+        QCOMPARE(contents.Found, found);
+        const Bytes notes(Notes.begin(), Notes.end());
+        QCOMPARE(contents.Bytes, found == PlainFileContents::Outcome::Read ? notes : Bytes());
+    }
+
+    // What a killed program left under its temporary names is removed; a running program's
+    // temporaries, names of another form or of another target, and whatever is not a plain file stay.
+    void abandonedTemporariesAreRemoved() {
+        const pid_t ended = ::fork();
+        if (ended == 0) {
+            ::_exit(0);
+        }
+        QVERIFY(ended > 0);
+        QCOMPARE(::waitpid(ended, nullptr, 0), ended);
+        const std::string dead = std::to_string(ended);
+        const std::set<std::string> removed{"l_img003.gif." + dead + ".0.tmp",
+                                            "l_img003.gif." + dead + ".99.tmp",
+                                            "l_img003.gif.x." + dead + ".0.tmp"};
+        const std::set<std::string> kept{
+            "l_img003.gif." + std::to_string(::getpid()) + ".0.tmp",  // this process, running
+            "l_img003.gif." + std::to_string(::getppid()) + ".0.tmp", // another running program
+            "other.gif." + dead + ".0.tmp",                           // not a target of this writer
+            "l_img003.gif." + dead + ".tmp",
+            "l_img003.gif." + dead + ".0.tmp.old",
+            "l_img003.gif." + dead + ".0x.tmp",
+            "l_img003.gif.-" + dead + ".0.tmp",
+            "." + dead + ".0.tmp",
+            "l_img003.gif.99999999999999999999999." + dead + ".tmp"};
+        for (const std::set<std::string>* names : {&removed, &kept}) {
+            for (const std::string& name : *names) {
+                WriteText(dir_ / name, Notes);
+            }
+        }
+        const std::string link = "l_img004.gif." + dead + ".0.tmp";
+        const std::string pipe = "l_img005.gif." + dead + ".0.tmp";
+        const std::string folder = "l_img006.gif." + dead + ".0.tmp";
+        fs::create_symlink(notes_, dir_ / link);
+        QCOMPARE(::mkfifo((dir_ / pipe).c_str(), 0666), 0);
+        fs::create_directory(dir_ / folder);
+
+        RemoveAbandonedTemporaries(dir_,
+                                   [](const std::string& target) { return target.starts_with("l_img"); });
+        std::set<std::string> expected = kept;
+        expected.insert({notes_.filename().string(), link, pipe, folder});
+        QCOMPARE(Names(dir_), expected);
+        QCOMPARE(ReadText(notes_), Notes);
     }
 };
 

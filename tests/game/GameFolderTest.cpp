@@ -13,6 +13,8 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace edgewise;
@@ -231,6 +233,42 @@ private slots:
         QCOMPARE(ReadBytes(SmallPicturePath(dir_, 6)), std::string("placeholder"));
         QCOMPARE(GifSize(OutlinePicturePath(dir_, 7)), std::make_pair(355, 265));
         QCOMPARE(CheckGameFiles(dir_).PictureCount, 8);
+    }
+
+    // Pictures a killed add left under temporary names (a hundred after many kills) are removed by the
+    // next add, which holds the folder's lock; the temporaries of running programs and files of any
+    // other name stay.
+    void picturesLeftByKilledAddsAreRemoved() {
+        MakeGameFolder(dir_, 3);
+        const pid_t ended = ::fork();
+        if (ended == 0) {
+            ::_exit(0);
+        }
+        QVERIFY(ended > 0);
+        QCOMPARE(::waitpid(ended, nullptr, 0), ended);
+        const std::string dead = std::to_string(ended);
+        const std::string alive = std::to_string(::getppid());
+        const fs::path images = dir_ / "images";
+        const std::vector<std::string> removed{"l_img003.gif." + dead + ".0.tmp",
+                                               "s_img003.gif." + dead + ".0.tmp",
+                                               "l_img1200.gif." + dead + ".3.tmp"};
+        const std::vector<std::string> kept{"l_img004.gif." + alive + ".0.tmp", "main.gif." + dead + ".0.tmp",
+                                            "l_imgx.gif." + dead + ".0.tmp", "notes.txt"};
+        for (const std::vector<std::string>* names : {&removed, &kept}) {
+            for (const std::string& name : *names) {
+                WriteText(images / name, "part of a picture");
+            }
+        }
+
+        std::int32_t count = 3;
+        bool ready = true;
+        QCOMPARE(add(count, ready).Number, 3);
+        for (const std::string& name : removed) {
+            QVERIFY2(!fs::exists(images / name), name.c_str());
+        }
+        for (const std::string& name : kept) {
+            QCOMPARE(ReadBytes(images / name), std::string("part of a picture"));
+        }
     }
 
     // Another program completed pairs 003 and 004 after this one counted: they stay as they are, the

@@ -16,6 +16,9 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace edgewise;
 using edgewise::tests::GiveToUnprivileged;
@@ -46,10 +49,21 @@ std::map<std::string, std::pair<std::string, fs::file_time_type>> Snapshot(const
     return files;
 }
 
-// Distinct bytes for every picture, every byte value among them, so that a mixed-up pair or a
-// wrong base64 digit shows.
+// The signature and logical screen size that begin a GIF file.
+std::string GifHeader(int width, int height) {
+    std::string header = "GIF87a";
+    for (const int value : {width, height}) {
+        header += static_cast<char>(value & 0xff);
+        header += static_cast<char>(value >> 8);
+    }
+    return header;
+}
+
+// Distinct bytes for every picture after a GIF header of the size the game gives it ("l_..." the
+// page, "s_..." the small picture), every byte value among them, so that a mixed-up pair or a wrong
+// base64 digit shows.
 std::string PictureBytes(const std::string& name) {
-    std::string bytes = "GIF87a" + name;
+    std::string bytes = (name.starts_with("s_") ? GifHeader(72, 51) : GifHeader(355, 265)) + name;
     for (int value = 0; value < 256; ++value) {
         bytes += static_cast<char>(value);
     }
@@ -140,6 +154,66 @@ private slots:
         after = Snapshot(game);
         after.erase("play.html");
         QCOMPARE(after, expected);
+    }
+
+    // The page is made to be copied elsewhere: a pair is carried only when both its names hold plain
+    // files that are GIFs of the game's sizes. A link (here to a private file), a file that is no
+    // GIF and a GIF of another size leave their pair out; the pairs around them are carried.
+    void carriesOnlyPlainPicturesOfTheGameSizes() {
+        QTemporaryDir dir;
+        const fs::path game = dir.path().toStdString();
+        const std::string secret = "a private file: " + GifHeader(355, 265);
+        WriteBytes(game / "private" / "hostname", secret);
+        for (int number = 0; number < 5; ++number) {
+            WritePicture(game, "l_img00" + std::to_string(number) + ".gif");
+            WritePicture(game, "s_img00" + std::to_string(number) + ".gif");
+        }
+        fs::remove(OutlinePicturePath(game, 1));
+        fs::create_symlink(game / "private" / "hostname", OutlinePicturePath(game, 1));
+        WriteBytes(SmallPicturePath(game, 2), "GIF87 is what this text starts with");
+        WriteBytes(OutlinePicturePath(game, 3), GifHeader(265, 355) + "turned");
+
+        const std::string page = ReadBytes(WritePlayerPage(game));
+        QCOMPARE(CarriedPairs(page), (QList<QStringList>{Pair("000"), Pair("004")}));
+        const QByteArray secretBase64 = QByteArray::fromStdString(secret).toBase64();
+        QVERIFY(page.find(secretBase64.left(16).toStdString()) == std::string::npos);
+        QCOMPARE(ReadBytes(game / "private" / "hostname"), secret);
+    }
+
+    // A page a killed writer left under a temporary name (tens of megabytes with many pictures) is
+    // removed by the next writer; the temporaries of running programs, and whatever is not a plain
+    // file or not named so, stay.
+    void pagesLeftByKilledWritersAreRemoved() {
+        QTemporaryDir dir;
+        const fs::path game = dir.path().toStdString();
+        fs::create_directories(game / "images");
+        const pid_t ended = ::fork();
+        if (ended == 0) {
+            ::_exit(0);
+        }
+        QVERIFY(ended > 0);
+        QCOMPARE(::waitpid(ended, nullptr, 0), ended);
+        const std::string dead = std::to_string(ended);
+        const std::string alive = std::to_string(::getppid());
+        const std::vector<std::string> removed{"play.html." + dead + ".0.tmp",
+                                               "play.html." + dead + ".17.tmp"};
+        const std::vector<std::string> kept{"play.html." + alive + ".0.tmp", "notes.html." + dead + ".0.tmp",
+                                            "play.html." + dead + ".tmp", "play.html.x" + dead + ".0.tmp"};
+        for (const std::vector<std::string>* names : {&removed, &kept}) {
+            for (const std::string& name : *names) {
+                WriteBytes(game / name, "part of a page");
+            }
+        }
+        fs::create_directory(game / ("play.html." + dead + ".1.tmp"));
+
+        WritePlayerPage(game);
+        for (const std::string& name : removed) {
+            QVERIFY2(!fs::exists(fs::symlink_status(game / name)), name.c_str());
+        }
+        for (const std::string& name : kept) {
+            QVERIFY2(fs::exists(game / name), name.c_str());
+        }
+        QVERIFY(fs::is_directory(game / ("play.html." + dead + ".1.tmp")));
     }
 
     // Without pairs the page is still a player, one that says there is nothing to colour.

@@ -18,6 +18,9 @@
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace edgewise;
 using edgewise::tests::GiveToUnprivileged;
@@ -629,6 +632,175 @@ private slots:
                      QCOMPARE(Stored("Filter/Scale"), QVariant("2"));
                  }),
                  0);
+    }
+
+    // Whatever lies at the store's name that is not a plain file is never opened nor replaced: a
+    // device behind a link (which root would have replaced with a file), a pipe (whose opening waited
+    // forever), a link to a plain file. (A folder can be neither read nor replaced.) Start-up runs on the
+    // built-in values and says so, and every write is refused with the same words.
+    void notAPlainFileIsLeftAlone_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to a device") << "device";
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("link to a plain file") << "link";
+    }
+    void notAPlainFileIsLeftAlone() {
+        QFETCH(QString, kind);
+        QVERIFY(QDir().mkpath(location_->filePath("Quorvel")));
+        const QByteArray store = QFile::encodeName(storeFile());
+        const QByteArray device = QFile::encodeName(location_->filePath("null-device"));
+        const QByteArray plain = QFile::encodeName(location_->filePath("elsewhere.conf"));
+        if (kind == "device") {
+            // A device of its own (the same as /dev/null), so that a failure replaces nothing outside
+            // the test; one that is not root links to the system's, which it may not replace anyway.
+            const QByteArray target = tests::RunningAsRoot() ? device : QByteArray("/dev/null");
+            if (tests::RunningAsRoot()) {
+                QCOMPARE(::mknod(device.constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
+            }
+            QCOMPARE(::symlink(target.constData(), store.constData()), 0);
+        } else if (kind == "pipe") {
+            QCOMPARE(::mkfifo(store.constData(), 0600), 0);
+        } else {
+            WriteStoreFile(QFile::decodeName(plain), "[Main]\nVersion=1.0\n");
+            QCOMPARE(::symlink(plain.constData(), store.constData()), 0);
+        }
+        struct stat before {};
+        QCOMPARE(::lstat(store.constData(), &before), 0);
+        const QString leftAlone =
+            QStringLiteral(
+                "The settings file '%1' is not a plain file (it is a link, a pipe or a device) and "
+                "is left alone")
+                .arg(QDir::toNativeSeparators(storeFile()));
+
+        OutlineSettings loaded;
+        const LoadSettingsResult result = LoadSettings(Defaults(), loaded);
+        QCOMPARE(QString::fromStdString(result.Error.value_or("")), leftAlone);
+        QVERIFY(result.FirstRun);
+        QCOMPARE(loaded, Defaults());
+        QCOMPARE(WhatWasThrown([] { SaveSettings(CustomSettings()); }), leftAlone);
+        QCOMPARE(WhatWasThrown([] { ResetAgreement(); }), leftAlone);
+        QCOMPARE(QString::fromStdString(TryWriteGroup("Session", {{"Recent", "a.bmp"}}).value_or("")),
+                 leftAlone);
+        QVERIFY(ReadGroup("Session", {"Recent"}).isEmpty());
+
+        struct stat after {};
+        QCOMPARE(::lstat(store.constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
+        if (kind == "device" && tests::RunningAsRoot()) {
+            QCOMPARE(::lstat(device.constData(), &after), 0);
+            QVERIFY(S_ISCHR(after.st_mode));
+        }
+        if (kind == "link") {
+            QCOMPARE(ReadStoreFile(QFile::decodeName(plain)), QByteArray("[Main]\nVersion=1.0\n"));
+        }
+    }
+
+    // A store larger than any this program writes is not read (it took seconds and a gigabyte) and
+    // not written over; one of exactly the largest size is read.
+    void oversizedStoreIsLeftAlone_data() {
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("1 MB") << qsizetype(1024 * 1024) << true;
+        QTest::newRow("1 MB and a byte") << qsizetype(1024 * 1024 + 1) << false;
+        QTest::newRow("200 MB") << qsizetype(200) * 1024 * 1024 << false;
+    }
+    void oversizedStoreIsLeftAlone() {
+        QFETCH(qsizetype, size);
+        QFETCH(bool, read);
+        // The settings, then a comment that fills the file to its size.
+        QByteArray contents = "[Main]\nVersion=1.0\n[Filter]\nScale=4\n;";
+        const qsizetype settingsSize = contents.size();
+        contents.resize(size - 1, 'x');
+        contents += '\n';
+        QCOMPARE(contents.size(), size);
+        if (size > 2 * 1024 * 1024) {
+            // Written sparse beyond the settings: the size is what counts.
+            WriteStoreFile(storeFile(), contents.left(settingsSize));
+            QVERIFY(QFile::resize(storeFile(), size));
+        } else {
+            WriteStoreFile(storeFile(), contents);
+        }
+        const QByteArray before = size > 2 * 1024 * 1024 ? QByteArray() : ReadStoreFile(storeFile());
+
+        OutlineSettings loaded;
+        const LoadSettingsResult result = LoadSettings(Defaults(), loaded);
+        if (read) {
+            QVERIFY2(!result.Error, result.Error.value_or("").c_str());
+            QCOMPARE(loaded.Scale, 4);
+            return;
+        }
+        const QString tooLarge =
+            QStringLiteral("The settings file '%1' is larger than 1 MB and is left alone")
+                .arg(QDir::toNativeSeparators(storeFile()));
+        QCOMPARE(QString::fromStdString(result.Error.value_or("")), tooLarge);
+        QCOMPARE(loaded, Defaults());
+        QCOMPARE(WhatWasThrown([] { SaveSettings(CustomSettings()); }), tooLarge);
+        QCOMPARE(WhatWasThrown([] { ResetAgreement(); }), tooLarge);
+        QCOMPARE(QFileInfo(storeFile()).size(), size);
+        if (!before.isEmpty()) {
+            QCOMPARE(ReadStoreFile(storeFile()), before);
+        }
+    }
+
+    // A UTF-8 byte order mark, as some editors write it, is read past; the next write leaves it out.
+    // A write that fails on such a store is still reported.
+    void byteOrderMarkIsRead() {
+        const QByteArray contents = "\xef\xbb\xbf[Filter]\nScale=4\n[Main]\nLoading=1\nVersion=1.0\n";
+        WriteStoreFile(storeFile(), contents);
+        OutlineSettings loaded;
+        const LoadSettingsResult result = LoadSettings(Defaults(), loaded);
+        QVERIFY2(!result.Error, result.Error.value_or("").c_str());
+        QVERIFY(!result.FirstRun);
+        QCOMPARE(loaded.Scale, 4);
+        QCOMPARE(loaded.Loading, 1);
+
+        QVERIFY(QFile::setPermissions(location_->filePath("Quorvel"),
+                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        GiveToUnprivileged(location_->path().toStdString());
+        QCOMPARE(RunUnprivileged([&] {
+                     QCOMPARE(WhatWasThrown([] { SaveSettings(CustomSettings()); }),
+                              QStringLiteral("Cannot write the settings to '%1'")
+                                  .arg(QDir::toNativeSeparators(storeFile())));
+                     QCOMPARE(ReadStoreFile(storeFile()), contents);
+                 }),
+                 0);
+        QVERIFY(QFile::setPermissions(location_->filePath("Quorvel"), QFileDevice::ReadOwner |
+                                                                          QFileDevice::WriteOwner |
+                                                                          QFileDevice::ExeOwner));
+
+        SaveSettings(CustomSettings());
+        QVERIFY(!ReadStoreFile(storeFile()).startsWith("\xef\xbb\xbf"));
+        const LoadSettingsResult again = LoadSettings(Defaults(), loaded);
+        QVERIFY2(!again.Error, again.Error.value_or("").c_str());
+        QCOMPARE(loaded, CustomSettings());
+    }
+
+    // A store marked read-only (no write permission bit) is read but never replaced, also by root, who
+    // may write it: saving, declining the agreement and a first run's values are refused, and the file
+    // keeps its bytes and its mode. Runs as whoever runs the tests (root in CI).
+    void storeMarkedReadOnlyIsNeverReplaced() {
+        PutCustomSettings();
+        Put("Main/Version", "a13"); // the next start is a first run, which writes the built-in values
+        const QByteArray before = ReadStoreFile(storeFile());
+        QVERIFY(QFile::setPermissions(storeFile(), QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                       QFileDevice::ReadOther));
+        const QString cannotWrite =
+            QStringLiteral("Cannot write the settings to '%1'").arg(QDir::toNativeSeparators(storeFile()));
+
+        OutlineSettings loaded;
+        const LoadSettingsResult result = LoadSettings(Defaults(), loaded);
+        QVERIFY(result.FirstRun);
+        QCOMPARE(QString::fromStdString(result.Error.value_or("")), cannotWrite);
+        QCOMPARE(loaded, Defaults());
+        QCOMPARE(WhatWasThrown([] { SaveSettings(Defaults()); }), cannotWrite);
+        QCOMPARE(WhatWasThrown([] { ResetAgreement(); }), cannotWrite);
+        QCOMPARE(QString::fromStdString(TryWriteGroup("Session", {{"Recent", "a.bmp"}}).value_or("")),
+                 cannotWrite);
+        QCOMPARE(ReadStoreFile(storeFile()), before);
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(storeFile()).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 07777, 0444u);
     }
 
     // A store that cannot be read runs on the built-in values, says why, and is not overwritten.

@@ -61,38 +61,51 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("brokenLine");
         QTest::addColumn<bool>("binaryValue");
-        QTest::newRow("plain") << QByteArray("[Main]\nVersion=1.0\n[Filter]\n33=100\n") << false << false;
+        // The platform's reader calls the format broken (a byte order mark alone before the first section
+        // too, which the check reads past).
+        QTest::addColumn<bool>("platformBroken");
+        QTest::newRow("plain") << QByteArray("[Main]\nVersion=1.0\n[Filter]\n33=100\n") << false << false
+                               << false;
         QTest::newRow("comments and blank lines")
-            << QByteArray("; note\n\n[Main]\r\n;x\nA=1\n") << false << false;
-        QTest::newRow("line without =") << QByteArray("[Main]\nVersion\n") << true << false;
-        QTest::newRow("section without ]") << QByteArray("[Main\nA=1\n") << true << false;
-        QTest::newRow("= escaped") << QByteArray("[Filter]\n2\\=1\n") << true << false;
-        QTest::newRow("two backslashes, = free") << QByteArray("[Filter]\nx\\\\=1\n") << false << false;
-        QTest::newRow("= in quotes only") << QByteArray("[Main]\n\"a=b\"\n") << true << false;
-        QTest::newRow("line break in quotes") << QByteArray("[Main]\nA=\"x\ny\"\n") << false << false;
-        QTest::newRow("; ends a line") << QByteArray("[Main]\nA=1;B\n") << false << false;
-        QTest::newRow("byte order mark before a name")
-            << QByteArray("\xef\xbb\xbfA=1\n[Main]\nB=2\n") << false << false;
+            << QByteArray("; note\n\n[Main]\r\n;x\nA=1\n") << false << false << false;
+        QTest::newRow("line without =") << QByteArray("[Main]\nVersion\n") << true << false << true;
+        QTest::newRow("section without ]") << QByteArray("[Main\nA=1\n") << true << false << true;
+        QTest::newRow("= escaped") << QByteArray("[Filter]\n2\\=1\n") << true << false << true;
+        QTest::newRow("two backslashes, = free")
+            << QByteArray("[Filter]\nx\\\\=1\n") << false << false << false;
+        QTest::newRow("= in quotes only") << QByteArray("[Main]\n\"a=b\"\n") << true << false << true;
+        QTest::newRow("line break in quotes")
+            << QByteArray("[Main]\nA=\"x\ny\"\n") << false << false << false;
+        QTest::newRow("; ends a line") << QByteArray("[Main]\nA=1;B\n") << false << false << false;
+        QTest::newRow("byte order mark before a name") << QByteArray("\xef\xbb\xbf"
+                                                                     "A=1\n[Main]\nB=2\n")
+                                                       << false << false << false;
         QTest::newRow("byte order mark before a section")
-            << QByteArray("\xef\xbb\xbf[Main]\nA=1\n") << true << false;
+            << QByteArray("\xef\xbb\xbf[Main]\nA=1\n") << false << false << true;
+        QTest::newRow("byte order mark, then a broken line")
+            << QByteArray("\xef\xbb\xbf[Main]\nVersion\n") << true << false << true;
         QTest::newRow("variant") << QByteArray("[S]\nX=@Variant(\\0\\0\\0\\v2\\0\\0\\0\\0)\n") << false
-                                 << true;
-        QTest::newRow("date time in a list") << QByteArray("[S]\nX=a, @DateTime(xyz)\n") << false << true;
+                                 << true << false;
+        QTest::newRow("date time in a list")
+            << QByteArray("[S]\nX=a, @DateTime(xyz)\n") << false << true << false;
         QTest::newRow("variant spelt with escapes")
-            << QByteArray("[S]\nX=\\x40Vari\\141nt(1)  \n") << false << true;
-        QTest::newRow("variant without )") << QByteArray("[S]\nX=@Variant(1\n") << false << false;
-        QTest::newRow("escaped @") << QByteArray("[S]\nX=@@Variant(1)\n") << false << false;
-        QTest::newRow("quoted space after )") << QByteArray("[S]\nX=\"@Variant(1) \"\n") << false << false;
-        QTest::newRow("byte array") << QByteArray("[S]\nX=@ByteArray(abc)\n") << false << false;
-        QTest::newRow("broken and binary") << QByteArray("[S\nX=@Variant()\n") << true << true;
+            << QByteArray("[S]\nX=\\x40Vari\\141nt(1)  \n") << false << true << false;
+        QTest::newRow("variant without )") << QByteArray("[S]\nX=@Variant(1\n") << false << false << false;
+        QTest::newRow("escaped @") << QByteArray("[S]\nX=@@Variant(1)\n") << false << false << false;
+        QTest::newRow("quoted space after )")
+            << QByteArray("[S]\nX=\"@Variant(1) \"\n") << false << false << false;
+        QTest::newRow("byte array") << QByteArray("[S]\nX=@ByteArray(abc)\n") << false << false << false;
+        QTest::newRow("broken and binary") << QByteArray("[S\nX=@Variant()\n") << true << true << true;
     }
     void checkIniText() {
         QFETCH(QByteArray, text);
         QFETCH(bool, brokenLine);
         QFETCH(bool, binaryValue);
+        QFETCH(bool, platformBroken);
         const IniTextFindings findings = CheckIniText(text);
         QCOMPARE(findings.BrokenLine, brokenLine);
         QCOMPARE(findings.BinaryValue, binaryValue);
+        QCOMPARE(findings.ByteOrderMark, text.startsWith("\xef\xbb\xbf"));
         QCOMPARE(findings.readable(), !brokenLine && !binaryValue);
         if (binaryValue) {
             return;
@@ -105,7 +118,33 @@ private slots:
         file.close();
         const QSettings platform(file.fileName(), QSettings::IniFormat);
         platform.allKeys();
-        QCOMPARE(platform.status() == QSettings::FormatError, brokenLine);
+        QCOMPARE(platform.status() == QSettings::FormatError, platformBroken);
+    }
+
+    // Zero bytes are damage wherever they stand, also where the platform's reader would take them as
+    // characters of a name or a value, or as the line breaks of one long section name.
+    void zeroBytesAreDamage_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("zeroByte");
+        const QByteArray good = "[Filter]\nScale=2\n[Main]\nVersion=1.0\n";
+        QByteArray secondHalf = good;
+        secondHalf.replace(good.size() / 2, good.size() - good.size() / 2,
+                           QByteArray(good.size() / 2 + 1, '\0'));
+        QByteArray firstHalf = good;
+        firstHalf.replace(0, good.size() / 2, QByteArray(good.size() / 2, '\0'));
+        QTest::newRow("good") << good << false;
+        QTest::newRow("second half zero") << secondHalf << true;
+        QTest::newRow("first half zero") << firstHalf << true;
+        QTest::newRow("zero line ends") << QByteArray(good).replace('\n', '\0') << true;
+        QTest::newRow("one in a value") << QByteArray("[Main]\nVersion=1.0\0\n", 21) << true;
+        QTest::newRow("escaped, as written") << QByteArray("[Main]\nX=\\0\n") << false;
+    }
+    void zeroBytesAreDamage() {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, zeroByte);
+        const IniTextFindings findings = CheckIniText(text);
+        QCOMPARE(findings.ZeroByte, zeroByte);
+        QCOMPARE(findings.readable(), !zeroByte);
     }
 };
 
