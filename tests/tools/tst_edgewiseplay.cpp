@@ -28,9 +28,16 @@ private slots:
         QTemporaryDir dir;
         const fs::path game = dir.path().toStdString();
         fs::create_directories(game / "images");
-        for (const char* name : {"l_img000.gif", "s_img000.gif"}) {
-            std::ofstream(game / "images" / name, std::ios::binary) << "GIF87a" << name;
-        }
+        // The page carries only GIFs of the game's sizes: a header with the logical screen's size is
+        // all it looks at.
+        const auto writeGif = [&](const char* name, int width, int height) {
+            std::ofstream file(game / "images" / name, std::ios::binary);
+            file << "GIF87a" << static_cast<char>(width & 0xFF) << static_cast<char>(width >> 8)
+                 << static_cast<char>(height & 0xFF) << static_cast<char>(height >> 8) << name;
+        };
+        writeGif("l_img000.gif", 355, 265);
+        writeGif("s_img000.gif", 72, 51);
+        QCOMPARE(ReadPlayerPictures(game).size(), std::size_t{1});
         const ToolRun run = RunTool({dir.path()});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.standardOutput.trimmed(), QString::fromStdString((game / "play.html").string()));
