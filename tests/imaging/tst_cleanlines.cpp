@@ -1,6 +1,7 @@
 // The clean-lines outline: its stroke filter, bridging and trapped-ball closing against plain
 // versions, pages that no fill can leak out of, the same bytes for any number of threads, and a run
 // that reports progress and stops like the filter pipeline.
+#include "PagePictures.h"
 #include "PipelineFixture.h"
 #include "imaging/AreaCounting.h"
 #include "imaging/clean/Bridging.h"
@@ -24,14 +25,7 @@ using clean::InkPage;
 
 namespace {
 
-// A fixed pseudo-random sequence, the same on every run.
-struct Sequence {
-    std::uint32_t state;
-    std::uint32_t next() {
-        state = state * 1664525u + 1013904223u;
-        return state >> 8;
-    }
-};
+using testing::Sequence;
 
 // Pages of ink for the plain comparisons: scattered blobs, random walks (stroke-like), and a grid.
 std::vector<std::pair<QByteArray, InkPage>> InkFixtures() {
@@ -244,40 +238,12 @@ std::vector<std::int32_t> PlainBallRegions(const InkPage& page, int radius) {
 
 // Fill-safe: every white 4-connected area is also a whole 8-connected one, and none is too small.
 void VerifyFillSafe(const Image32& page, const QByteArray& name) {
-    InkPage ink(page.width(), page.height());
-    for (int y = 0; y < page.height(); ++y) {
-        for (int x = 0; x < page.width(); ++x) {
-            QVERIFY2(testing::IsWhite(page, x, y) || testing::IsBlack(page, x, y), name);
-            ink.ink[ink.at(x, y)] = testing::IsWhite(page, x, y) ? 0 : 1;
-        }
-    }
-    std::vector<int> sizes;
-    const std::vector<int> four = PlainLabels(ink, 0, false, &sizes);
-    const std::vector<int> eight = PlainLabels(ink, 0, true, nullptr);
-    std::map<int, int> fourOfEight;
-    for (std::size_t at = 0; at < four.size(); ++at) {
-        if (four[at] < 0) {
-            continue;
-        }
-        const auto [place, fresh] = fourOfEight.emplace(eight[at], four[at]);
-        QVERIFY2(place->second == four[at], name + ": two areas meet at a corner");
-    }
-    for (const int size : sizes) {
-        QVERIFY2(size >= SmallestAreaToColour, name + ": an area too small to colour");
-    }
+    testing::VerifyColourable(page, name, false);
 }
 
 // The demo game's pictures and samples, a photo-like noisy gradient, and a plain white page.
 std::vector<std::pair<QByteArray, Image32>> TestPictures() {
-    std::vector<std::pair<QByteArray, Image32>> pictures;
-    for (const DemoPicture& demo : DrawBuiltInPictures()) {
-        pictures.emplace_back(QByteArray::fromStdString(demo.FileName), demo.Picture);
-    }
-    for (const DemoPicture& demo : DrawSamplePictures()) {
-        Image32 page(PictureWidth, PictureHeight);
-        page.drawAtOrigin(demo.Picture);
-        pictures.emplace_back(QByteArray::fromStdString(demo.FileName), page);
-    }
+    std::vector<std::pair<QByteArray, Image32>> pictures = testing::DemoPagePictures();
     Image32 noisy(PictureWidth, PictureHeight);
     Sequence random{7};
     for (int y = 0; y < PictureHeight; ++y) {

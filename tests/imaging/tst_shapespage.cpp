@@ -1,6 +1,7 @@
 // The shapes outline: its joins, its border smoothing and its edge-preserving smoothing against
 // plain versions; pages that are closed for any fill, hold no area too small to colour and no speck,
 // and stay within their detail level's band; the same bytes for any number of threads.
+#include "PagePictures.h"
 #include "PipelineFixture.h"
 #include "imaging/AreaCounting.h"
 #include "imaging/Presets.h"
@@ -10,13 +11,11 @@
 #include "imaging/shapes/RegionGraph.h"
 #include "imaging/shapes/ShapesPage.h"
 #include "imaging/shapes/Superpixels.h"
-#include "tools/DemoPictures.h"
 
 #include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <deque>
 #include <limits>
 #include <map>
 
@@ -26,13 +25,7 @@ using shapes::RegionMap;
 
 namespace {
 
-struct Sequence {
-    std::uint32_t state;
-    std::uint32_t next() {
-        state = state * 1664525u + 1013904223u;
-        return state >> 8;
-    }
-};
+using testing::Sequence;
 
 // A picture of overlapping discs of flat colour over a gradient, with some noise: many shapes of
 // many sizes, some thin, as a photo has.
@@ -97,15 +90,7 @@ Image32 Face() {
 }
 
 std::vector<std::pair<QByteArray, Image32>> TestPictures() {
-    std::vector<std::pair<QByteArray, Image32>> pictures;
-    for (const DemoPicture& demo : DrawBuiltInPictures()) {
-        pictures.emplace_back(QByteArray::fromStdString(demo.FileName), demo.Picture);
-    }
-    for (const DemoPicture& demo : DrawSamplePictures()) {
-        Image32 page(PictureWidth, PictureHeight);
-        page.drawAtOrigin(demo.Picture);
-        pictures.emplace_back(QByteArray::fromStdString(demo.FileName), page);
-    }
+    std::vector<std::pair<QByteArray, Image32>> pictures = testing::DemoPagePictures();
     pictures.emplace_back("many discs", Discs(1, 120, 0));
     pictures.emplace_back("few discs, noisy", Discs(2, 8, 40));
     pictures.emplace_back("face", Face());
@@ -113,74 +98,8 @@ std::vector<std::pair<QByteArray, Image32>> TestPictures() {
     return pictures;
 }
 
-// 4-connected labels of the white (or, with black, of the black) pixels of page; -1 elsewhere.
-std::vector<int> PlainAreas(const Image32& page, bool black, bool eight, std::vector<int>* sizes) {
-    const int width = page.width();
-    const int height = page.height();
-    std::vector<int> label(static_cast<std::size_t>(width * height), -1);
-    const auto member = [&](int x, int y) { return testing::IsWhite(page, x, y) != black; };
-    int next = 0;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (!member(x, y) || label[static_cast<std::size_t>(y * width + x)] >= 0) {
-                continue;
-            }
-            int size = 0;
-            std::deque<std::pair<int, int>> queue{{x, y}};
-            label[static_cast<std::size_t>(y * width + x)] = next;
-            while (!queue.empty()) {
-                const auto [px, py] = queue.front();
-                queue.pop_front();
-                ++size;
-                for (int dy = -1; dy <= 1; ++dy) {
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const int nx = px + dx;
-                        const int ny = py + dy;
-                        if ((dx == 0 && dy == 0) || (!eight && dx != 0 && dy != 0) || nx < 0 || ny < 0 ||
-                            nx >= width || ny >= height || !member(nx, ny) ||
-                            label[static_cast<std::size_t>(ny * width + nx)] >= 0) {
-                            continue;
-                        }
-                        label[static_cast<std::size_t>(ny * width + nx)] = next;
-                        queue.emplace_back(nx, ny);
-                    }
-                }
-            }
-            if (sizes) {
-                sizes->push_back(size);
-            }
-            ++next;
-        }
-    }
-    return label;
-}
-
-// Closed for any fill (every 8-connected white area is one 4-connected area), no area too small to
-// colour, no speck of black, only black and white.
 void VerifyColourable(const Image32& page, const QByteArray& name) {
-    for (int y = 0; y < page.height(); ++y) {
-        for (int x = 0; x < page.width(); ++x) {
-            QVERIFY2(testing::IsWhite(page, x, y) || testing::IsBlack(page, x, y), name);
-        }
-    }
-    std::vector<int> areaSizes;
-    const std::vector<int> four = PlainAreas(page, false, false, &areaSizes);
-    const std::vector<int> eight = PlainAreas(page, false, true, nullptr);
-    std::map<int, int> fourOfEight;
-    for (std::size_t at = 0; at < four.size(); ++at) {
-        if (four[at] >= 0) {
-            const auto [place, fresh] = fourOfEight.emplace(eight[at], four[at]);
-            QVERIFY2(place->second == four[at], name + ": two areas meet at a corner");
-        }
-    }
-    for (const int size : areaSizes) {
-        QVERIFY2(size >= SmallestAreaToColour, name + ": an area too small to colour");
-    }
-    std::vector<int> inkSizes;
-    PlainAreas(page, true, false, &inkSizes);
-    for (const int size : inkSizes) {
-        QVERIFY2(size > LargestSpeck, name + ": a speck");
-    }
+    testing::VerifyColourable(page, name, true);
 }
 
 // A map of random blocks of random colours: many small regions to join.
