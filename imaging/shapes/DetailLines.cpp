@@ -140,15 +140,13 @@ void FillAreasClosedByStrokes(InkPage& both, const InkPage& strokes) {
     }
 }
 
-// The page with the strokes on it: nearly closed ends joined (to any ink, a border too), every
-// diagonal step filled, and the small areas they close filled.
-InkPage WithStrokes(const InkPage& page, InkPage strokes, int longestBridge) {
+// The strokes joined to the page: nearly closed ends bridged (to any ink, a border too) and every
+// diagonal step filled.
+InkPage Joined(const InkPage& page, InkPage strokes, int longestBridge) {
     const std::vector<clean::Bridge> bridges = clean::FindBridges(Together(page, strokes), longestBridge);
     clean::DrawBridges(strokes, bridges);
     clean::FourConnectStrokes(strokes);
-    InkPage both = Together(page, strokes);
-    FillAreasClosedByStrokes(both, strokes);
-    return both;
+    return strokes;
 }
 
 int AreasToColour(const InkPage& page) {
@@ -174,14 +172,17 @@ void AddDetailLines(const Image32& picture, const LabPlanes& lab, InkPage& page,
     InkPage strokes = FlowStrokes(picture, rules.shortestFeature, threads);
     ClearNearBorders(strokes, page, rules.clearance);
     const RatedStrokes rated = Rate(strokes, lab);
-    InkPage drawn = page;
+    InkPage joined;
     for (const int percent : ContrastSteps) {
-        drawn = WithStrokes(page, Kept(strokes, rated, rules, percent), rules.longestBridge);
-        if (AreasToColour(drawn) <= rules.mostAreas) {
+        joined = Joined(page, Kept(strokes, rated, rules, percent), rules.longestBridge);
+        // Filling the small areas the strokes close changes no count of areas to colour: it comes after.
+        if (AreasToColour(Together(page, joined)) <= rules.mostAreas) {
             break;
         }
     }
-    page = std::move(drawn);
+    InkPage both = Together(page, joined);
+    FillAreasClosedByStrokes(both, joined);
+    page = std::move(both);
 }
 
 } // namespace edgewise::shapes
