@@ -71,10 +71,12 @@ private slots:
         QTest::newRow("= in quotes only") << QByteArray("[Main]\n\"a=b\"\n") << true << false;
         QTest::newRow("line break in quotes") << QByteArray("[Main]\nA=\"x\ny\"\n") << false << false;
         QTest::newRow("; ends a line") << QByteArray("[Main]\nA=1;B\n") << false << false;
-        QTest::newRow("byte order mark before a name")
-            << QByteArray("\xef\xbb\xbfA=1\n[Main]\nB=2\n") << false << false;
-        QTest::newRow("byte order mark before a section")
-            << QByteArray("\xef\xbb\xbf[Main]\nA=1\n") << true << false;
+        QTest::newRow("byte order mark before a name") << QByteArray("\xef\xbb\xbf"
+                                                                     "A=1\n[Main]\nB=2\n")
+                                                       << false << false;
+        QTest::newRow("byte order mark before a section") << QByteArray("\xef\xbb\xbf"
+                                                                        "[Main]\nA=1\n")
+                                                          << true << false;
         QTest::newRow("variant") << QByteArray("[S]\nX=@Variant(\\0\\0\\0\\v2\\0\\0\\0\\0)\n") << false
                                  << true;
         QTest::newRow("date time in a list") << QByteArray("[S]\nX=a, @DateTime(xyz)\n") << false << true;
