@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Rewrites the README's performance table from the kept benchmark runs.
+"""Rewrites the performance table (docs/performance.md) from the kept benchmark runs.
 
-Usage: readme_table.py HISTORY_JSONL README [RUNS]
+Usage: readme_table.py HISTORY_JSONL DOCUMENT [RUNS]
 
 Takes the last RUNS (default 3) runs that scripts/bench appended to HISTORY_JSONL and replaces the
-lines between the README's "<!-- performance table -->" and "<!-- end performance table -->" with
+lines between the document's "<!-- performance table -->" and "<!-- end performance table -->" with
 one row per figure: the medians of the last run, every run's ratio and verdict, and the machine's
 core count and load beside it.
 """

@@ -6,7 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
+#endif
 
 namespace edgewise {
 
@@ -63,6 +65,7 @@ void ToPlanesPlain(const Image32& image, PlanarPicture& planes) {
     }
 }
 
+#if defined(__x86_64__) || defined(__i386__)
 // Eight rows of eight pixels turned, so that register j holds pixel column j, top row first.
 // Plain arrays: a standard container of vector registers would drop their alignment.
 [[gnu::target("avx2"), gnu::always_inline]] inline void Transpose8x8(__m256i (&rows)[8]) {
@@ -139,15 +142,19 @@ constexpr int PlaneBlockRows = 16;
     });
 }
 
+#endif
+
 } // namespace
 
 PlanarPicture ToPlanes(const Image32& image) {
     PlanarPicture planes(image.width(), image.height());
+#if defined(__x86_64__) || defined(__i386__)
     if (lanes::ProcessorHasAvx2() && image.width() >= PlaneBlockColumns && image.height() >= PlaneBlockRows) {
         ToPlanesAvx2(image, planes);
-    } else {
-        ToPlanesPlain(image, planes);
+        return planes;
     }
+#endif
+    ToPlanesPlain(image, planes);
     return planes;
 }
 

@@ -45,14 +45,14 @@ bool FitsInt16(std::int32_t value) {
            value <= std::numeric_limits<std::int16_t>::max();
 }
 
-// The column loops below are built twice, for AVX2 and for the baseline, and the loader picks one
-// for the processor: integer arithmetic, so both give the same values. Being called through that
-// choice, they are never inlined into their callers, which keeps each loop on its own.
+// The column loops below are built twice, for AVX2 and for the baseline (lanes::BuiltTwice):
+// integer arithmetic, so both give the same values. Each copy is a function of its own, never
+// inlined into its callers, which keeps each loop on its own.
 // partial[y] (+)= a[y] + b[y] + c[y] + d[y]: four columns per sweep over partial. At most
 // 25 x 255 in the end, so 16 bits suffice.
-[[gnu::target_clones("avx2", "default")]] void AddFourColumns(Value* partial, const Value* a, const Value* b,
-                                                              const Value* c, const Value* d, int height,
-                                                              bool first) {
+[[gnu::always_inline]] inline void AddFourColumnsLoop(Value* partial, const Value* a, const Value* b,
+                                                      const Value* c, const Value* d, int height,
+                                                      bool first) {
     if (first) {
         for (int y = 0; y < height; ++y) {
             partial[y] = static_cast<Value>(a[y] + b[y] + c[y] + d[y]);
@@ -63,6 +63,7 @@ bool FitsInt16(std::int32_t value) {
         partial[y] = static_cast<Value>(partial[y] + a[y] + b[y] + c[y] + d[y]);
     }
 }
+constexpr lanes::BuiltTwice<AddFourColumnsLoop> AddFourColumns{};
 
 // One of the four inputs of a sweep that has fewer than four columns left.
 const Value* OrZeros(std::span<const Value*> columns, std::size_t at, const Value* zeros) {
@@ -72,8 +73,8 @@ const Value* OrZeros(std::span<const Value*> columns, std::size_t at, const Valu
 // sums[y] (+)= weight * values[y]; the first group of a column sets the sums instead of adding to
 // them. With a 16-bit weight the compiler uses widening 16 x 16 -> 32 bit multiplies, which SSE2
 // has and a full 32-bit multiply lacks.
-[[gnu::target_clones("avx2", "default")]] void AddWeighted16(std::int32_t* sums, const Value* values,
-                                                             std::int16_t weight, int height, bool first) {
+[[gnu::always_inline]] inline void AddWeighted16Loop(std::int32_t* sums, const Value* values,
+                                                     std::int16_t weight, int height, bool first) {
     if (first) {
         for (int y = 0; y < height; ++y) {
             sums[y] = static_cast<std::int32_t>(weight) *
@@ -86,8 +87,9 @@ const Value* OrZeros(std::span<const Value*> columns, std::size_t at, const Valu
                    static_cast<std::int32_t>(static_cast<std::int16_t>(values[y]));
     }
 }
-[[gnu::target_clones("avx2", "default")]] void AddWeighted32(std::int32_t* sums, const Value* values,
-                                                             std::int32_t weight, int height, bool first) {
+constexpr lanes::BuiltTwice<AddWeighted16Loop> AddWeighted16{};
+[[gnu::always_inline]] inline void AddWeighted32Loop(std::int32_t* sums, const Value* values,
+                                                     std::int32_t weight, int height, bool first) {
     if (first) {
         for (int y = 0; y < height; ++y) {
             sums[y] = weight * static_cast<std::int32_t>(values[y]);
@@ -98,14 +100,14 @@ const Value* OrZeros(std::span<const Value*> columns, std::size_t at, const Valu
         sums[y] += weight * static_cast<std::int32_t>(values[y]);
     }
 }
+constexpr lanes::BuiltTwice<AddWeighted32Loop> AddWeighted32{};
 
 // sums[y] (+)= weight * (rest[y] + a[y] + b[y] + c[y] + d[y]): the last four columns under one
 // 16-bit weight added and multiplied in one sweep, without storing their sum. The five values
 // add up to at most 25 x 255, which a signed 16-bit value holds.
-[[gnu::target_clones("avx2", "default")]] void AddWeightedFive(std::int32_t* sums, const Value* rest,
-                                                               const Value* a, const Value* b, const Value* c,
-                                                               const Value* d, std::int16_t weight,
-                                                               int height, bool first) {
+[[gnu::always_inline]] inline void AddWeightedFiveLoop(std::int32_t* sums, const Value* rest, const Value* a,
+                                                       const Value* b, const Value* c, const Value* d,
+                                                       std::int16_t weight, int height, bool first) {
     const auto term = [&](int y) {
         const auto values = static_cast<std::int16_t>(rest[y] + a[y] + b[y] + c[y] + d[y]);
         return static_cast<std::int32_t>(weight) * static_cast<std::int32_t>(values);
@@ -120,13 +122,14 @@ const Value* OrZeros(std::span<const Value*> columns, std::size_t at, const Valu
         sums[y] += term(y);
     }
 }
+constexpr lanes::BuiltTwice<AddWeightedFiveLoop> AddWeightedFive{};
 
 // white[y] stays set only while every channel's sum lies in low..high (low <= high): one unsigned
 // comparison of the distance from low, on words as wide as the sums so that nothing is repacked.
 // The first channel sets white[y] instead.
-[[gnu::target_clones("avx2", "default")]] void KeepWhiteInBand(std::uint8_t* white, const std::int32_t* sums,
-                                                               std::int32_t low, std::int32_t high,
-                                                               int height, bool first) {
+[[gnu::always_inline]] inline void KeepWhiteInBandLoop(std::uint8_t* white, const std::int32_t* sums,
+                                                       std::int32_t low, std::int32_t high, int height,
+                                                       bool first) {
     const auto from = static_cast<std::uint32_t>(low);
     const std::uint32_t span = static_cast<std::uint32_t>(high) - from;
     if (first) {
@@ -139,6 +142,7 @@ const Value* OrZeros(std::span<const Value*> columns, std::size_t at, const Valu
         white[y] &= static_cast<std::uint8_t>(static_cast<std::uint32_t>(sums[y]) - from <= span);
     }
 }
+constexpr lanes::BuiltTwice<KeepWhiteInBandLoop> KeepWhiteInBand{};
 
 // The flags of sixteen rows, 1 or 0 a byte.
 using Flags16 = std::int8_t __attribute__((vector_size(16)));
@@ -150,10 +154,10 @@ using Flags16 = std::int8_t __attribute__((vector_size(16)));
 // a register at a time, the last one again from the end. The block is inlined by force: left a
 // function of its own it would be built for the baseline processor only. For columns of at least
 // one register.
-[[gnu::target_clones("avx2", "default")]] void
-KeepWhiteNarrow(const std::array<const Value*, 3>& centres,
-                std::span<const OutlineFilter::WeightGroup> groups, std::uint16_t low, std::uint16_t span,
-                int height, std::uint8_t* white) {
+[[gnu::always_inline]] inline void KeepWhiteNarrowLoop(const std::array<const Value*, 3>& centres,
+                                                       std::span<const OutlineFilter::WeightGroup> groups,
+                                                       std::uint16_t low, std::uint16_t span, int height,
+                                                       std::uint8_t* white) {
     const auto rowsFrom = [&]<std::size_t Registers>(int y) __attribute__((always_inline)) {
         std::array<Mask16, Registers> inBand;
         inBand.fill(~Mask16{});
@@ -198,6 +202,7 @@ KeepWhiteNarrow(const std::array<const Value*, 3>& centres,
         rowsFrom.template operator()<1>(height - LaneCount);
     }
 }
+constexpr lanes::BuiltTwice<KeepWhiteNarrowLoop> KeepWhiteNarrow{};
 
 // Sixteen rows of eight columns of flags, the columns `height` apart from columns + top, as eight
 // bytes a row into rows + top * stride: bytes, then pairs, then fours of columns interleaved.
@@ -249,8 +254,8 @@ void TurnEightColumns(const std::uint8_t* columns, std::size_t height, std::size
 
 // The colour bytes of one row of pixels from their flags: 1 white, 0 black; the unused byte is
 // kept. Whole pixels at a time, which the compiler turns into vector blends.
-[[gnu::target_clones("avx2", "default")]] void WriteOutlineRow(std::span<std::uint8_t> pixels,
-                                                               std::span<const std::uint8_t> flags) {
+[[gnu::always_inline]] inline void WriteOutlineRowLoop(std::span<std::uint8_t> pixels,
+                                                       std::span<const std::uint8_t> flags) {
     const std::size_t count = flags.size();
     for (std::size_t x = 0; x < count; ++x) {
         std::uint32_t pixel = 0;
@@ -260,6 +265,7 @@ void TurnEightColumns(const std::uint8_t* columns, std::size_t height, std::size
         std::memcpy(pixels.data() + x * Image32::BytesPerPixel, &pixel, sizeof pixel);
     }
 }
+constexpr lanes::BuiltTwice<WriteOutlineRowLoop> WriteOutlineRow{};
 
 } // namespace
 

@@ -14,15 +14,16 @@ namespace {
 
 using namespace lanes;
 
-// The column loops are built twice, for AVX2 and for the baseline, and the loader picks one for
-// the processor: integer arithmetic, so both give the same values.
-[[gnu::target_clones("avx2", "default")]] int HighestValue(const Value* values, int height) {
+// The column loops are built twice, for AVX2 and for the baseline (lanes::BuiltTwice): integer
+// arithmetic, so both give the same values.
+[[gnu::always_inline]] inline int HighestValueLoop(const Value* values, int height) {
     int highest = 0;
     for (int y = 0; y < height; ++y) {
         highest = std::max<int>(highest, values[y]);
     }
     return highest;
 }
+constexpr lanes::BuiltTwice<HighestValueLoop> HighestValue{};
 
 // Sixteen values posterised in place by their rises (by reference: a vector passed by value
 // would take the baseline's calling convention).
@@ -41,8 +42,8 @@ template <std::size_t Count>
 // ones or zero, masked onto the rise and added, with no chain of blends from one rise to the
 // next. Only the rises that occur are tested. Values and thresholds are at most 256, so signed
 // 16-bit comparisons suffice. For columns of at least one register.
-[[gnu::target_clones("avx2", "default")]] void
-PosteriseByRises(Value* values, int height, Value base, std::span<const PosterisationTable::Rise> rises) {
+[[gnu::always_inline]] inline void PosteriseByRisesLoop(Value* values, int height, Value base,
+                                                        std::span<const PosterisationTable::Rise> rises) {
     const auto sweep = [&]<std::size_t Count>() __attribute__((always_inline)) {
         // Copied into locals: read through a reference they might alias the values being written.
         std::array<std::int16_t, Count> from{};
@@ -83,6 +84,7 @@ PosteriseByRises(Value* values, int height, Value base, std::span<const Posteris
         return;
     }
 }
+constexpr lanes::BuiltTwice<PosteriseByRisesLoop> PosteriseByRises{};
 
 } // namespace
 

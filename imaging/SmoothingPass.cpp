@@ -3,7 +3,9 @@
 #include "PassLanes.h"
 
 #include <cstdint>
+#if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
+#endif
 
 namespace edgewise {
 
@@ -41,6 +43,7 @@ void SmoothValuesPlain(const Value* left, const Value* middle, const Value* righ
     }
 }
 
+#if defined(__x86_64__) || defined(__i386__)
 // The same with AVX2: the three columns added once per row, and the rows above and below taken
 // from those sums by shifting the registers by one row, so three loads a value rather than nine.
 // Sixteen rows at a time, the last sixteen taken again from the end where the height is not a
@@ -102,12 +105,16 @@ constexpr int SmoothingShortestColumn = 2 * LaneCount;
     }
 }
 
+#endif
+
 void SmoothValues(const Value* left, const Value* middle, const Value* right, Value* out, int height) {
+#if defined(__x86_64__) || defined(__i386__)
     if (lanes::ProcessorHasAvx2() && height >= SmoothingShortestColumn) {
         SmoothValuesAvx2(left, middle, right, out, height);
-    } else {
-        SmoothValuesPlain(left, middle, right, out, height);
+        return;
     }
+#endif
+    SmoothValuesPlain(left, middle, right, out, height);
 }
 
 } // namespace

@@ -8,19 +8,6 @@
 
 namespace edgewise {
 
-Placement PlacementFor(std::int32_t loading) {
-    switch (loading) {
-    case 0:
-        return CutPlacement;
-    case 2:
-        return FitPlacement;
-    case 3:
-        return FillPlacement;
-    default:
-        return StretchPlacement;
-    }
-}
-
 PictureSize LoadSourcePicture(const std::filesystem::path& file, std::int32_t loading, Image32& sourceImage,
                               bool& sourceLoaded) {
     // The picture is placed on a copy, so that a file that turns out damaged halfway changes nothing.

@@ -3,6 +3,7 @@
 //
 //   edgewise_screenshot GAME_FOLDER SAMPLE_PICTURE OUTPUT_PNG
 
+#include "FirstRunSettings.h"
 #include "app/OutForm.h"
 #include "tests/ui/TestInteraction.h"
 
@@ -27,15 +28,17 @@ int main(int argc, char* argv[]) {
     const QString sample = QDir(arguments[2]).absolutePath();
     const QString output = arguments[3];
 
-    // A settings store of its own, with the first run already done, so no agreement is asked.
+    // A settings store of its own, holding what the first run stores.
     QTemporaryDir settingsLocation(gameFolder + "/screenshot-settings-XXXXXX");
     if (!settingsLocation.isValid()) {
         std::fprintf(stderr, "cannot make a settings folder in %s\n", qPrintable(gameFolder));
         return 1;
     }
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsLocation.path());
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quorvel", "Edgewise")
-        .setValue("Main/Version", "1.0");
+    if (!edgewise::test::StoreFirstRunSettings()) {
+        std::fprintf(stderr, "cannot store the first run's settings\n");
+        return 1;
+    }
 
     TestInteraction interaction;
     interaction.openFileAnswers.push_back(sample);

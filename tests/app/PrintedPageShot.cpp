@@ -4,6 +4,7 @@
 //
 //   edgewise_printed_page GAME_FOLDER SAMPLE_PICTURE OUTPUT_PDF OUTPUT_PNG
 
+#include "FirstRunSettings.h"
 #include "app/OutForm.h"
 #include "tests/ui/TestInteraction.h"
 
@@ -55,8 +56,10 @@ int main(int argc, char* argv[]) {
 
     QTemporaryDir settingsLocation;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsLocation.path());
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quorvel", "Edgewise")
-        .setValue("Main/Version", "1.0");
+    if (!edgewise::test::StoreFirstRunSettings()) {
+        std::fprintf(stderr, "cannot store the first run's settings\n");
+        return 1;
+    }
 
     TestInteraction interaction;
     interaction.openFileAnswers.push_back(QDir(arguments[2]).absolutePath());

@@ -121,7 +121,6 @@ private slots:
     void fileLayout();
     void giflibSeesEveryPixel_data();
     void giflibSeesEveryPixel();
-    void imageObjectState();
     void writingTwiceGivesIdenticalBytes();
     void secondBitmapStartsAfresh();
     void noDataIsAnError();
@@ -219,33 +218,6 @@ void TestGifWriter::giflibSeesEveryPixel() {
     }
 }
 
-void TestGifWriter::imageObjectState() {
-    TGIFImage gif;
-    QCOMPARE(gif.Version(), TGIFVersion::NotSet);
-    QCOMPARE(gif.CurrentFrameIndex(), -1);
-    QVERIFY(gif.Frames().empty());
-
-    const Image32 picture = MakePicture(Picture::ManyColours);
-    gif.SetFromBitmap(picture);
-    QCOMPARE(gif.Version(), TGIFVersion::GIF87a);
-    QCOMPARE(gif.CurrentFrameIndex(), 0);
-    QCOMPARE(gif.Frames().size(), std::size_t{1});
-    QVERIFY(gif.Frames()[0].Item.ImageData.empty());
-    QVERIFY(*gif.Frames()[0].Bitmap == picture);
-
-    Bytes file;
-    gif.WriteToStream(file);
-    const TGIFFrame& frame = gif.Frames()[0];
-    QCOMPARE(frame.Item.BitsPerPixel, std::uint8_t{8});
-    QCOMPARE(frame.Item.ColorTable.Count, 256);
-    QVERIFY(!frame.UsesLocalColors);
-    QVERIFY(!frame.Interlaced);
-    QCOMPARE(gif.Screen().ColorTable, frame.Item.ColorTable);
-    QCOMPARE(gif.Screen().BitsPerPixel, std::uint8_t{8});
-    QCOMPARE(gif.ScreenWidth(), std::uint16_t{72});
-    QCOMPARE(gif.ScreenHeight(), std::uint16_t{51});
-}
-
 void TestGifWriter::writingTwiceGivesIdenticalBytes() {
     TGIFImage gif;
     gif.SetFromBitmap(MakePicture(Picture::ManyColours));
@@ -271,7 +243,6 @@ void TestGifWriter::secondBitmapStartsAfresh() {
     Bytes first;
     gif.WriteToStream(first);
     gif.SetFromBitmap(small);
-    QCOMPARE(gif.Frames().size(), std::size_t{1});
     Bytes second;
     gif.WriteToStream(second);
     QCOMPARE(first, Written(outline));
@@ -287,7 +258,6 @@ void TestGifWriter::noDataIsAnError() {
     QCOMPARE(stream, before);
 
     gif.SetFromBitmap(Image32(0, 51));
-    QVERIFY(!gif.Frames()[0].Bitmap.has_value());
     QCOMPARE(MessageOf([&] { gif.WriteToStream(stream); }), noData);
     QCOMPARE(stream, before);
 

@@ -4,6 +4,13 @@ edgewise_add_test(tst_outlinepasses SOURCES tst_outlinepasses.cpp PlainPipeline.
     LIBS edgewise_pipeline LABELS imaging)
 edgewise_add_test(tst_plainpipeline SOURCES tst_plainpipeline.cpp PlainPipeline.cpp PlainPipeline.h PipelineFixture.h
     LIBS edgewise_pipeline LABELS imaging)
+# The passes and the plain-pipeline comparison again on the baseline paths, which a processor with
+# AVX2 otherwise never runs.
+foreach(test tst_outlinepasses tst_plainpipeline)
+    add_test(NAME ${test}_baseline COMMAND ${test})
+    set_tests_properties(${test}_baseline PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;EDGEWISE_NO_AVX2=1" LABELS imaging)
+endforeach()
 # The passes that make a page easier to colour: tidy areas, line width, corner seal, area figures.
 edgewise_add_test(tst_pagepasses SOURCES tst_pagepasses.cpp PipelineFixture.h LIBS edgewise_pipeline LABELS imaging)
 # The clean-lines outline: its steps against plain versions, fill-safe pages, threads, progress and stop.

@@ -3,13 +3,12 @@
 // cut and stretch loading put the same pixels on the page as placing the whole picture did.
 
 #include "BmpFixture.h"
+#include "BmpSuite.h"
 #include "QtBitmapReader.h"
 #include "imaging/BitmapFile.h"
 #include "imaging/SourceLoading.h"
 #include "imaging/WorkingImages.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
@@ -22,8 +21,6 @@ using namespace edgewise::test;
 Q_DECLARE_METATYPE(edgewise::test::Bytes)
 
 namespace {
-
-const QString SuiteDir = QStringLiteral(EDGEWISE_BMPSUITE_DIR);
 
 struct Outcome {
     std::optional<Image32> picture;
@@ -197,11 +194,12 @@ void TestBitmapStreaming::matchesEarlierReader() {
 
 void TestBitmapStreaming::matchesEarlierReaderOnSuite_data() {
     QTest::addColumn<QString>("path");
-    for (const QString folder : {"g", "q", "b"}) {
-        const QDir dir(SuiteDir + '/' + folder);
-        for (const QFileInfo& file : dir.entryInfoList({"*.bmp"}, QDir::Files, QDir::Name)) {
-            QTest::newRow(qPrintable(folder + '/' + file.fileName())) << file.filePath();
-        }
+    const QList<BmpSuiteFile> files = BmpSuiteFiles();
+    if (files.isEmpty()) {
+        QFAIL(qPrintable("No BMP suite files in " + BmpSuiteDir));
+    }
+    for (const auto& [folder, file] : files) {
+        QTest::newRow(qPrintable(folder + '/' + file.fileName())) << file.filePath();
     }
 }
 

@@ -2,9 +2,9 @@
 // ones must load correctly or fail with one of our messages, bad ones must fail cleanly or decode
 // without harm (the sanitizer build runs this too).
 
+#include "BmpSuite.h"
 #include "imaging/BitmapFile.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QTest>
@@ -14,10 +14,9 @@
 #include <stdexcept>
 
 using namespace edgewise;
+using namespace edgewise::test;
 
 namespace {
-
-const QString SuiteDir = QStringLiteral(EDGEWISE_BMPSUITE_DIR);
 
 // 5- and 6-bit channels may be widened with more than one accepted rounding.
 bool isSixteenBit(const QString& name) {
@@ -53,32 +52,22 @@ class TestBmpSuite : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void suiteFile_data();
     void suiteFile();
 };
-
-void TestBmpSuite::initTestCase() {
-    if (!QFileInfo(SuiteDir + "/g").isDir()) {
-        // On a developer's machine the suite may simply not be there; CI must never pass without it.
-        if (qEnvironmentVariable("CI") == "true") {
-            QFAIL(qPrintable("BMP suite not found in " + SuiteDir + " (CI=true needs it)"));
-        }
-        QSKIP(qPrintable("BMP suite not found in " + SuiteDir));
-    }
-}
 
 void TestBmpSuite::suiteFile_data() {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("reference");
-    for (const QString folder : {"g", "q", "b"}) {
-        const QDir dir(SuiteDir + '/' + folder);
-        for (const QFileInfo& file : dir.entryInfoList({"*.bmp"}, QDir::Files, QDir::Name)) {
-            const QString reference = SuiteDir + "/ref/" + file.completeBaseName() + ".png";
-            QTest::newRow(qPrintable(folder + '/' + file.fileName()))
-                << folder << file.filePath() << (QFileInfo::exists(reference) ? reference : QString());
-        }
+    const QList<BmpSuiteFile> files = BmpSuiteFiles();
+    if (files.isEmpty()) {
+        QFAIL(qPrintable("No BMP suite files in " + BmpSuiteDir));
+    }
+    for (const auto& [folder, file] : files) {
+        const QString reference = BmpSuiteDir + "/ref/" + file.completeBaseName() + ".png";
+        QTest::newRow(qPrintable(folder + '/' + file.fileName()))
+            << folder << file.filePath() << (QFileInfo::exists(reference) ? reference : QString());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "PlainPipeline.h"
 #include "imaging/OutlinePasses.h"
+#include "imaging/PassLanes.h"
 #include "imaging/SmallPicture.h"
 #include "imaging/WorkingImages.h"
 
@@ -72,6 +73,14 @@ class TestOutlinePasses : public QObject {
     Q_OBJECT
 
 private slots:
+    // These tests run a second time with EDGEWISE_NO_AVX2 set (ctest's *_baseline entries), which
+    // must leave the AVX2 paths and check the baseline ones against the plain versions.
+    void noAvx2TakesTheBaselinePaths() {
+        if (!qEnvironmentVariableIsEmpty("EDGEWISE_NO_AVX2")) {
+            QVERIFY(!lanes::ProcessorHasAvx2());
+        }
+    }
+
     // The planes carry the colour bytes both ways, and the small picture taken from them samples
     // each cell's centre; the unused byte is never touched.
     void planesRoundTripAndSmallPicture() {

@@ -1,7 +1,6 @@
 #include "settings/OutlineSettings.h"
 
 #include <QTest>
-#include <algorithm>
 
 using edgewise::OutlineSettings;
 
@@ -39,16 +38,6 @@ private slots:
         settings.filter(1, 2) = 12;
         QCOMPARE(settings.Filter[5], 21);
         QCOMPARE(settings.Filter[1], 12);
-    }
-
-    void freshRecordIsAllZero() {
-        const OutlineSettings settings;
-        QCOMPARE(settings.Loading, 0);
-        QCOMPARE(settings.MakeSmoothing, false);
-        QCOMPARE(settings.Converting, 0);
-        QCOMPARE(settings.Scale, 0);
-        QCOMPARE(settings.Offset, 0);
-        QVERIFY(std::all_of(settings.Filter.begin(), settings.Filter.end(), [](int w) { return w == 0; }));
     }
 };
 

@@ -411,38 +411,32 @@ private slots:
         QCOMPARE(FolderListing(outDir), before);
     }
 
-#ifdef __linux__
-    // A copy of the tool without the modules beside it still makes a bitmap's pair with the filter
-    // pipeline, which needs neither; a picture of another format or a clean-lines page says which
-    // module it could not load and writes nothing.
-    void loadsModulesOnlyWhenNeeded() {
+    // A copy of the tool on its own in another folder makes the same pairs as the built one, for a
+    // picture of another format and for a clean-lines page too: it needs nothing beside it.
+    void copyOnItsOwnMakesTheSamePairs() {
         const fs::path alone = Root() / "alone";
         fs::create_directories(alone / "out");
         const fs::path tool = alone / "edgewise-pair";
         fs::copy_file(EDGEWISE_PAIR_PATH, tool);
         const fs::path png = alone / "fixture.png";
         QVERIFY(ToQImage(ReadBitmapFile(picture_)).save(Q(png), "png"));
-
-        const ToolRun bitmap = RunProgram(Q(tool), {Q(picture_), Q(alone / "out"), "1"});
-        QCOMPARE(bitmap.exitCode, 0);
         const fs::path reference = Root() / "alone-reference";
         fs::create_directories(reference);
-        QCOMPARE(RunTool({Q(picture_), Q(reference), "1"}).exitCode, 0);
-        QVERIFY(ReadBytes(alone / "out" / "l_img001.gif") == ReadBytes(reference / "l_img001.gif"));
 
-        const std::set<std::string> before = FolderListing(alone / "out");
-        const std::pair<QStringList, const char*> needing[] = {
-            {{Q(png), Q(alone / "out"), "2"}, "libedgewise-pictures.so"},
-            {{"--outline", "clean", Q(picture_), Q(alone / "out"), "2"}, "libedgewise-flow-lines.so"}};
-        for (const auto& [arguments, module] : needing) {
-            const ToolRun run = RunProgram(Q(tool), arguments);
-            QCOMPARE(run.exitCode, 1);
-            QVERIFY2(run.standardError.startsWith("Cannot load " + Q(alone / module) + ": "),
-                     qPrintable(run.standardError));
-            QCOMPARE(FolderListing(alone / "out"), before);
+        const QStringList runs[] = {{Q(picture_)}, {Q(png)}, {"--outline", "clean", Q(picture_)}};
+        int number = 1;
+        for (const QStringList& picture : runs) {
+            const QString name = QString::number(number);
+            QCOMPARE(RunProgram(Q(tool), picture + QStringList{Q(alone / "out"), name}).exitCode, 0);
+            QCOMPARE(RunTool(picture + QStringList{Q(reference), name}).exitCode, 0);
+            for (const char* prefix : {"l_img", "s_img"}) {
+                const std::string file =
+                    prefix + QStringLiteral("%1.gif").arg(number, 3, 10, QChar('0')).toStdString();
+                QVERIFY2(ReadBytes(alone / "out" / file) == ReadBytes(reference / file), file.c_str());
+            }
+            ++number;
         }
     }
-#endif
 };
 
 QTEST_GUILESS_MAIN(EdgewisePairTest)

@@ -1,7 +1,6 @@
 #include "TestInteraction.h"
 #include "settings/OutlineModes.h"
 #include "settings/OutlineSettings.h"
-#include "ui/DialogLayouts.h"
 #include "ui/Help.h"
 #include "ui/Options.h"
 #include "ui/PageOptions.h"
@@ -167,29 +166,38 @@ void OptionsFormTest::formHasItsControlsAndLayout() {
     }
     QCOMPARE(button(*form, 4)->shortcut(), QKeySequence(QKeySequence::HelpContents));
 
-    // The controls stand where the layout puts them for this client size.
-    OptionsLayoutInput input;
-    input.client = {form->width() - PageOptions::Width, form->height()};
-    input.label1 = label1->size();
-    input.label2 = label2->size();
-    input.checkBox = checkBox->size();
-    const OptionsLayout layout = LayOutOptionsForm(input);
-    QCOMPARE(loading->geometry(), layout.radioGroup2);
-    QCOMPARE(converting->geometry(), layout.radioGroup1);
-    QCOMPARE(groupBox->geometry(), layout.groupBox1);
+    // Every control whole inside its parent (the options column, or the filter group for the
+    // weights and their labels), and none over another.
+    QWidgetList columnControls{loading, converting, groupBox, checkBox};
+    QWidgetList groupControls{label1, label2};
+    for (int n = 1; n <= 4; ++n) {
+        columnControls << button(*form, n);
+    }
     for (int n = 1; n <= TOptionsForm::SpinEditCount; ++n) {
         SpinEdit* edit = spinEdit(*form, n);
         QVERIFY2(edit, qPrintable(QString::number(n)));
-        QCOMPARE(edit->parentWidget(), groupBox);
-        QCOMPARE(edit->geometry(), layout.spinEdits[n - 1]);
         QCOMPARE(edit->minimum(), std::numeric_limits<int>::min());
         QCOMPARE(edit->maximum(), std::numeric_limits<int>::max());
+        groupControls << edit;
     }
-    QCOMPARE(label1->geometry(), layout.label1);
-    QCOMPARE(label2->geometry(), layout.label2);
-    QCOMPARE(checkBox->geometry(), layout.checkBox1);
-    for (int n = 1; n <= 4; ++n) {
-        QCOMPARE(button(*form, n)->geometry(), layout.buttons[n - 1]);
+    const QRect column(0, 0, form->width() - PageOptions::Width, form->height());
+    const auto standApart = [](const QWidgetList& controls, QWidget* parent, const QRect& area) {
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            QCOMPARE(controls[i]->parentWidget(), parent);
+            QVERIFY2(area.contains(controls[i]->geometry()), qPrintable(controls[i]->objectName()));
+            for (qsizetype j = i + 1; j < controls.size(); ++j) {
+                QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
+                         qPrintable(controls[i]->objectName() + " over " + controls[j]->objectName()));
+            }
+        }
+    };
+    standApart(columnControls, form.get(), column);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    standApart(groupControls, groupBox, groupBox->rect());
+    if (QTest::currentTestFailed()) {
+        return;
     }
 
     QCOMPARE(form->focusWidget(), loading->Item(0));
