@@ -1,118 +1,49 @@
 #include "StoreFile.h"
 
+#include "files/PlainFile.h"
+#include "files/SafeReplace.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <cerrno>
-
-#ifndef _WIN32
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include <filesystem>
+#include <system_error>
 
 namespace edgewise {
-
-namespace {
-
-#ifndef _WIN32
-
-bool IsMarkedReadOnly(const struct stat& status) {
-    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-}
-
-// Closes the descriptor when it goes.
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (descriptor_ >= 0) {
-            ::close(descriptor_);
-        }
-    }
-    int get() const { return descriptor_; }
-
-private:
-    int descriptor_;
-};
-
-// Reads to the end, or until more than limit bytes have come.
-bool ReadUpTo(int descriptor, std::int64_t limit, QByteArray& bytes) {
-    QByteArray chunk(64 * 1024, Qt::Uninitialized);
-    while (bytes.size() <= limit) {
-        const ssize_t got = ::read(descriptor, chunk.data(), static_cast<size_t>(chunk.size()));
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            return false;
-        }
-        if (got == 0) {
-            return true;
-        }
-        bytes.append(chunk.constData(), got);
-    }
-    return true;
-}
-
-#endif
-
-} // namespace
 
 StoreFile ReadStoreFile(const QString& fileName) {
     StoreFile found;
 #ifndef _WIN32
-    const QByteArray name = QFile::encodeName(fileName);
-    struct stat status {};
-    if (::lstat(name.constData(), &status) != 0) {
-        // Also absent below a plain file where the folder should be: creating it fails later.
-        found.Found =
-            errno == ENOENT || errno == ENOTDIR ? StoreFile::Kind::Absent : StoreFile::Kind::Unreadable;
-        return found;
-    }
+    const std::filesystem::path path(QFile::encodeName(fileName).toStdString());
     // A folder can be neither read nor replaced: the platform's reader says so itself.
-    if (S_ISDIR(status.st_mode)) {
+    std::error_code error;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(path, error))) {
         found.Found = StoreFile::Kind::Unreadable;
         return found;
     }
-    // Nothing else but a plain file is opened: opening a device can have effects of its own.
-    if (!S_ISREG(status.st_mode)) {
+    // Nothing but a plain file is opened, a link is not followed and a pipe is not waited on:
+    // opening a device can have effects of its own.
+    PlainFileContents contents = ReadPlainFile(path, MaxStoreFileBytes);
+    switch (contents.Found) {
+    case PlainFileContents::Outcome::Absent:
+        found.Found = StoreFile::Kind::Absent;
+        return found;
+    case PlainFileContents::Outcome::NotPlain:
         found.Found = StoreFile::Kind::NotRegular;
         return found;
-    }
-    // Swapped for a link or a pipe since the look: not followed, and not waited on.
-    const Descriptor file(
-        ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0) {
-        found.Found = errno == ELOOP ? StoreFile::Kind::NotRegular : StoreFile::Kind::Unreadable;
-        return found;
-    }
-    if (::fstat(file.get(), &status) != 0) {
+    case PlainFileContents::Outcome::Unreadable:
         found.Found = StoreFile::Kind::Unreadable;
         return found;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        found.Found = StoreFile::Kind::NotRegular;
-        return found;
-    }
-    found.ReadOnly = IsMarkedReadOnly(status);
-    if (status.st_size > MaxStoreFileBytes) {
+    case PlainFileContents::Outcome::TooLarge:
         found.Found = StoreFile::Kind::TooLarge;
-        return found;
+        break;
+    case PlainFileContents::Outcome::Read:
+        found.Found = StoreFile::Kind::Read;
+        found.Bytes = QByteArray(reinterpret_cast<const char*>(contents.Bytes.data()),
+                                 static_cast<qsizetype>(contents.Bytes.size()));
+        break;
     }
-    found.Bytes.reserve(static_cast<qsizetype>(status.st_size));
-    // A file grown past the limit since the look is caught as well.
-    if (!ReadUpTo(file.get(), MaxStoreFileBytes, found.Bytes)) {
-        found.Found = StoreFile::Kind::Unreadable;
-        found.Bytes.clear();
-        return found;
-    }
-    found.Found = found.Bytes.size() > MaxStoreFileBytes ? StoreFile::Kind::TooLarge : StoreFile::Kind::Read;
-    if (found.Found == StoreFile::Kind::TooLarge) {
-        found.Bytes.clear();
-    }
+    found.ReadOnly = IsMarkedReadOnly(path);
 #else
     (void)fileName; // the per-user store is the registry
 #endif

@@ -1,6 +1,6 @@
 # Checks every include of the product's folders against the folders each may use:
 #   app -> ui, pair, export; pair -> pipeline, game; export -> game; game -> gif -> imaging -> settings;
-#   ui -> pipeline -> imaging, settings; files below gif and game.
+#   ui -> pipeline -> imaging, settings; files below settings, gif and game.
 # A folder may use what the folders it uses may use. A folder's own subfolders (imaging/clean/) lie
 # above it: they may include it, its files may not include them. Widget headers are for ui/ and app/
 # alone.
@@ -18,7 +18,7 @@ set(uses_pipeline imaging settings)
 set(uses_game gif files)
 set(uses_gif imaging files)
 set(uses_imaging settings)
-set(uses_settings "")
+set(uses_settings files)
 set(uses_files "")
 set(layered app ui pair export game gif pipeline imaging settings files)
 set(widget_users app ui)
