@@ -1,6 +1,7 @@
 // Replacing a file safely: whatever lies in the folder is never written through, a file marked
 // read-only is never replaced (by root neither), and a free name is never taken from another program.
 
+#include "EndedProcess.h"
 #include "files/PlainFile.h"
 #include "files/SafeReplace.h"
 
@@ -271,13 +272,8 @@ private slots:
     // What a killed program left under its temporary names is removed; a running program's
     // temporaries, names of another form or of another target, and whatever is not a plain file stay.
     void abandonedTemporariesAreRemoved() {
-        const pid_t ended = ::fork();
-        if (ended == 0) {
-            ::_exit(0);
-        }
-        QVERIFY(ended > 0);
-        QCOMPARE(::waitpid(ended, nullptr, 0), ended);
-        const std::string dead = std::to_string(ended);
+        const std::string dead = testing::EndedProcessNumber();
+        QVERIFY(!dead.empty());
         const std::set<std::string> removed{"l_img003.gif." + dead + ".0.tmp",
                                             "l_img003.gif." + dead + ".99.tmp",
                                             "l_img003.gif.x." + dead + ".0.tmp"};

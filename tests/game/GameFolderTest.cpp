@@ -1,5 +1,6 @@
 #include "game/GameFolder.h"
 
+#include "EndedProcess.h"
 #include "Unprivileged.h"
 #include "imaging/Image32.h"
 
@@ -240,13 +241,8 @@ private slots:
     // other name stay.
     void picturesLeftByKilledAddsAreRemoved() {
         MakeGameFolder(dir_, 3);
-        const pid_t ended = ::fork();
-        if (ended == 0) {
-            ::_exit(0);
-        }
-        QVERIFY(ended > 0);
-        QCOMPARE(::waitpid(ended, nullptr, 0), ended);
-        const std::string dead = std::to_string(ended);
+        const std::string dead = testing::EndedProcessNumber();
+        QVERIFY(!dead.empty());
         const std::string alive = std::to_string(::getppid());
         const fs::path images = dir_ / "images";
         const std::vector<std::string> removed{"l_img003.gif." + dead + ".0.tmp",

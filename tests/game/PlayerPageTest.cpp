@@ -2,6 +2,7 @@
 // it says when it cannot write. The page itself is played in a browser by tests/browser.
 #include "game/PlayerPage.h"
 
+#include "EndedProcess.h"
 #include "Unprivileged.h"
 #include "game/Base64.h"
 #include "game/GameFolder.h"
@@ -187,13 +188,8 @@ private slots:
         QTemporaryDir dir;
         const fs::path game = dir.path().toStdString();
         fs::create_directories(game / "images");
-        const pid_t ended = ::fork();
-        if (ended == 0) {
-            ::_exit(0);
-        }
-        QVERIFY(ended > 0);
-        QCOMPARE(::waitpid(ended, nullptr, 0), ended);
-        const std::string dead = std::to_string(ended);
+        const std::string dead = testing::EndedProcessNumber();
+        QVERIFY(!dead.empty());
         const std::string alive = std::to_string(::getppid());
         const std::vector<std::string> removed{"play.html." + dead + ".0.tmp",
                                                "play.html." + dead + ".17.tmp"};
