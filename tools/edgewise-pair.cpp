@@ -26,8 +26,23 @@
 namespace {
 
 // Loads the picture and runs the outline to its end; the pipeline never stops unasked.
+// A failure that does not name the picture gets a second line that does: a shell runs many of these.
+[[noreturn]] void RethrowNamingThePicture(const std::exception& error, const std::filesystem::path& picture) {
+    const std::string message = error.what();
+    if (message.find(picture.string()) != std::string::npos) {
+        throw;
+    }
+    throw std::runtime_error(message + "\rThe picture: " + picture.string());
+}
+
 edgewise::MadePair MakeRequestedPair(const edgewise::PairRequest& request) {
-    edgewise::MadePair pair = edgewise::MakePair(request.Picture, request.Settings, edgewise::RunToTheEnd());
+    edgewise::MadePair pair = [&] {
+        try {
+            return edgewise::MakePair(request.Picture, request.Settings, edgewise::RunToTheEnd());
+        } catch (const std::exception& error) {
+            RethrowNamingThePicture(error, request.Picture);
+        }
+    }();
     if (pair.Outcome != edgewise::RunOutcome::Completed) {
         throw std::logic_error("The outline pipeline stopped without being asked to");
     }

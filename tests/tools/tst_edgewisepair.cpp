@@ -324,7 +324,7 @@ private slots:
         QTest::newRow("missing picture") << (withSource + QStringList{"{out}/none.bmp", "{out}", "0"}) << ""
                                          << "Cannot open file {out}/none.bmp\n";
         QTest::newRow("not a bitmap") << (withSource + QStringList{"{out}/text.bmp", "{out}", "0"}) << ""
-                                      << "Bitmap image is not valid\n";
+                                      << "Bitmap image is not valid\nThe picture: {out}/text.bmp\n";
         QTest::newRow("not a picture, named .png")
             << (withSource + QStringList{"{out}/text.png", "{out}", "0"}) << ""
             << "Cannot read the picture {out}/text.png: Unsupported image format\n";
