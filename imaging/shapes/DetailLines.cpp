@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace edgewise::shapes {
 
@@ -172,13 +173,32 @@ void AddDetailLines(const Image32& picture, const LabPlanes& lab, InkPage& page,
     InkPage strokes = FlowStrokes(picture, rules.shortestFeature, threads);
     ClearNearBorders(strokes, page, rules.clearance);
     const RatedStrokes rated = Rate(strokes, lab);
-    InkPage joined;
-    for (const int percent : ContrastSteps) {
-        joined = Joined(page, Kept(strokes, rated, rules, percent), rules.longestBridge);
-        // Filling the small areas the strokes close changes no count of areas to colour: it comes after.
-        if (AreasToColour(Together(page, joined)) <= rules.mostAreas) {
-            break;
+    // The strokes at a step, and whether the page keeps few enough areas with them. Filling the small
+    // areas the strokes close changes no count of areas to colour: it comes after.
+    const auto strokesAt = [&](std::size_t step) {
+        return Joined(page, Kept(strokes, rated, rules, ContrastSteps[step]), rules.longestBridge);
+    };
+    const auto fewEnough = [&](const InkPage& joined) {
+        return AreasToColour(Together(page, joined)) <= rules.mostAreas;
+    };
+    // Most pages keep every stroke. On a busy one the areas fall as the demand rises, so the lowest
+    // step that is few enough is found by halving the steps between the last too many and the top.
+    InkPage joined = strokesAt(0);
+    if (!fewEnough(joined)) {
+        std::size_t tooMany = 0;
+        std::size_t enough = ContrastSteps.size() - 1; // no stroke meets the top step's demand
+        std::optional<InkPage> atEnough;
+        while (enough - tooMany > 1) {
+            const std::size_t middle = (tooMany + enough) / 2;
+            InkPage atMiddle = strokesAt(middle);
+            if (fewEnough(atMiddle)) {
+                enough = middle;
+                atEnough = std::move(atMiddle);
+            } else {
+                tooMany = middle;
+            }
         }
+        joined = atEnough ? std::move(*atEnough) : strokesAt(enough);
     }
     InkPage both = Together(page, joined);
     FillAreasClosedByStrokes(both, joined);

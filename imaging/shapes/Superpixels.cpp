@@ -80,6 +80,47 @@ void MoveSeeds(const LabPlanes& lab, const std::vector<std::int32_t>& label, std
     }
 }
 
+// Pieces of a cell under smallest pixels, cut off from it by another cell, take the cell of the
+// pixel left of or above their first pixel (in the order of the rows): texture leaves many such
+// crumbs, and joining them here, in one pass, spares the region graph thousands of them.
+void JoinCrumbs(RegionMap& map, int smallest) {
+    SplitIntoPieces(map);
+    std::vector<std::int32_t> size(static_cast<std::size_t>(map.count), 0);
+    for (const std::int32_t piece : map.label) {
+        ++size[static_cast<std::size_t>(piece)];
+    }
+    std::vector<std::int32_t> into(size.size(), -1); // -1: keeps its own number
+    std::vector<bool> seen(size.size(), false);
+    const auto final = [&](std::int32_t piece) {
+        while (into[static_cast<std::size_t>(piece)] >= 0) {
+            piece = into[static_cast<std::size_t>(piece)];
+        }
+        return piece;
+    };
+    for (int y = 0; y < map.height; ++y) {
+        for (int x = 0; x < map.width; ++x) {
+            const std::int32_t piece = map(x, y);
+            if (seen[static_cast<std::size_t>(piece)]) {
+                continue;
+            }
+            seen[static_cast<std::size_t>(piece)] = true; // (x, y) is its first pixel
+            if (size[static_cast<std::size_t>(piece)] >= smallest) {
+                continue;
+            }
+            // Both lie in pieces that came before, whose numbers are settled.
+            if (x > 0) {
+                into[static_cast<std::size_t>(piece)] = final(map(x - 1, y));
+            } else if (y > 0) {
+                into[static_cast<std::size_t>(piece)] = final(map(x, y - 1));
+            }
+        }
+    }
+    for (std::int32_t& label : map.label) {
+        label = final(label);
+    }
+    SplitIntoPieces(map);
+}
+
 } // namespace
 
 RegionMap Superpixels(const LabPlanes& lab, int step, int compactness, int iterations) {
@@ -91,7 +132,7 @@ RegionMap Superpixels(const LabPlanes& lab, int step, int compactness, int itera
         MoveSeeds(lab, map.label, seeds);
     }
     Assign(lab, seeds, step, compactness, map.label, best);
-    SplitIntoPieces(map);
+    JoinCrumbs(map, step * step / 4);
     return map;
 }
 

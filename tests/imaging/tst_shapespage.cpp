@@ -413,12 +413,21 @@ private slots:
 
     // Superpixels cover the page in one piece each, about one a step by step cell.
     void superpixelsAreConnectedPieces() {
-        const LabPlanes lab = shapes::LabOf(Discs(9, 30, 10));
+        const LabPlanes lab = shapes::LabOf(Discs(9, 30, 40));
         const RegionMap map = shapes::Superpixels(lab, 10, 20, 4);
         RegionMap split = map;
         shapes::SplitIntoPieces(split);
         QCOMPARE(split, map);
         QVERIFY(map.count >= 35 * 26 / 2);
+        // Crumbs of texture joined a neighbour: no piece under a quarter of a cell but, maybe, the
+        // first, which has no piece before it to join.
+        std::vector<int> sizes(static_cast<std::size_t>(map.count), 0);
+        for (const std::int32_t label : map.label) {
+            ++sizes[static_cast<std::size_t>(label)];
+        }
+        for (std::size_t piece = 1; piece < sizes.size(); ++piece) {
+            QVERIFY(sizes[piece] >= 25);
+        }
     }
 
     void everyPageIsColourable() {
