@@ -11,6 +11,7 @@
 #include "ui/DialogOpening.h"
 #include "ui/ErrorGuard.h"
 #include "ui/MessageDetails.h"
+#include "ui/PictureWindow.h"
 #include "ui/ResImage.h"
 #include "ui/SrcImage.h"
 
@@ -168,6 +169,7 @@ void TOutForm::CreatePanel() {
 void TOutForm::CreatePictureWindows() {
     srcForm_ = new TSrcForm(state_.Images.SourceImage, state_.SourceLoaded, [this] { Load1Click(); });
     mdiArea_->addSubWindow(srcForm_);
+    RestorePlace(*srcForm_, session_.SourceWindow);
     srcForm_->show();
 
     // An empty window tells a first-time user nothing: it says where to begin until a picture is in.
@@ -185,7 +187,14 @@ void TOutForm::CreatePictureWindows() {
     resForm_ = new TResForm(state_.Images.ResultImage, state_.ResultReady, state_.ResultPopupLive,
                             [this] { AddtoDabbly1Click(); });
     mdiArea_->addSubWindow(resForm_);
+    RestorePlace(*resForm_, session_.ResultWindow);
     resForm_->show();
+}
+
+void TOutForm::RestorePlace(PictureWindow& window, const PictureWindowPlace& place) {
+    if (!place.Geometry.isEmpty()) {
+        window.restorePlacement(place.Geometry, place.Zoom);
+    }
 }
 
 void TOutForm::UpdateMainLayout() {
@@ -298,6 +307,8 @@ void TOutForm::SaveWindowPlacement() {
     }
     session_.Geometry = saveGeometry();
     session_.WindowState = saveState();
+    session_.SourceWindow = {srcForm_->placement(), srcForm_->view().zoom()};
+    session_.ResultWindow = {resForm_->placement(), resForm_->view().zoom()};
     SaveSession(session_);
 }
 

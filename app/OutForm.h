@@ -115,6 +115,8 @@ private:
     void UpdateRecentMenu();
     void OpenRecentPicture(const QString& file);
     void SaveWindowPlacement();
+    // Puts a picture window where the last run left it, when that is remembered.
+    static void RestorePlace(PictureWindow& window, const PictureWindowPlace& place);
     PictureWindow& ZoomTarget() const;
 
     OutState state_;

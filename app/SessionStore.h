@@ -1,18 +1,29 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
 namespace edgewise {
 
+// Where a picture window was left inside the main window, and its zoom; an empty geometry where
+// nothing is stored.
+struct PictureWindowPlace {
+    QRect Geometry;
+    int Zoom = 1;
+};
+
 // What the program remembers between runs beside the settings: the open dialog's last folder, the
-// main window's geometry and state, and the recently loaded pictures. Kept in the per-user store in a
-// group of its own, so the settings values and the first-run marker are never touched.
+// main window's geometry and state, the picture windows' places, and the recently loaded pictures.
+// Kept in the per-user store in a group of its own, so the settings values and the first-run marker
+// are never touched.
 struct Session {
     QString LastFolder;
     QByteArray Geometry;
     QByteArray WindowState;
+    PictureWindowPlace SourceWindow;
+    PictureWindowPlace ResultWindow;
     QStringList RecentPictures; // most recent first
 };
 

@@ -22,6 +22,14 @@ TAboutForm::TAboutForm(Interaction& interaction, QWidget* parent)
     versionLabel_ = new QLabel(tr("Version %1").arg(QString::fromLatin1(ProgramVersion)), groupBox1_);
     versionLabel_->setObjectName(QStringLiteral("VersionLabel"));
     versionLabel_->setAlignment(Qt::AlignCenter);
+    licenceLabel_ = new QLabel(tr("Free software under the MIT licence"), groupBox1_);
+    licenceLabel_->setObjectName(QStringLiteral("LicenceLabel"));
+    licenceLabel_->setAlignment(Qt::AlignCenter);
+    // The project has no address of its own to give: its folder and README are where it lives.
+    projectLabel_ =
+        new QLabel(tr("Sources and documentation: the Edgewise project's folder, README.md"), groupBox1_);
+    projectLabel_->setObjectName(QStringLiteral("ProjectLabel"));
+    projectLabel_->setAlignment(Qt::AlignCenter);
     button1_ = new QPushButton(tr("Ok"), this);
     button1_->setObjectName(QStringLiteral("Button1"));
     connect(button1_, &QPushButton::clicked, this, &TAboutForm::Button1Click);
@@ -36,9 +44,11 @@ void TAboutForm::FormCreate() {
     button1_->setGeometry(layout.button1);
     groupBox1_->setGeometry(layout.groupBox1);
     rxLabel1_->setGeometry(layout.rxLabel1);
-    // One gap below the description, in the room the layout leaves under it.
-    const int gap = layout.rxLabel1.top() / 3;
-    versionLabel_->setGeometry(layout.rxLabel1.translated(0, layout.rxLabel1.height() + gap));
+    // The lines under the description one gap apart, in the room the layout leaves under it.
+    const int step = layout.rxLabel1.height() + layout.rxLabel1.top() / 3;
+    versionLabel_->setGeometry(layout.rxLabel1.translated(0, step));
+    licenceLabel_->setGeometry(layout.rxLabel1.translated(0, 2 * step));
+    projectLabel_->setGeometry(layout.rxLabel1.translated(0, 3 * step));
     interaction_.setBusyCursor(false);
 }
 

@@ -9,7 +9,8 @@ class QPushButton;
 
 namespace edgewise {
 
-// The about dialog: the product's name, a one-line description and the version.
+// The about dialog: the product's name, a one-line description, the version, the licence and where
+// the project is found.
 class TAboutForm : public FixedDialog {
     Q_OBJECT
 public:
@@ -29,6 +30,8 @@ private:
     QGroupBox* groupBox1_ = nullptr;
     QLabel* rxLabel1_ = nullptr;
     QLabel* versionLabel_ = nullptr;
+    QLabel* licenceLabel_ = nullptr;
+    QLabel* projectLabel_ = nullptr;
     QPushButton* button1_ = nullptr;
 };
 

@@ -28,6 +28,11 @@ QSize FixedDialog::PlaceCentred(QSize outer) {
     return client;
 }
 
+void FixedDialog::AllowResizing(QSize smallestClient) {
+    setMinimumSize(smallestClient);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
 QMargins FixedDialog::ExpectedFrame() const {
     // The window system tells a frame only once a window is shown; the window this dialog opens
     // above wears the same decoration. Without one the frame counts as none.

@@ -5,8 +5,8 @@
 
 namespace edgewise {
 
-// A modal dialog with a fixed border, a title and a close button. Escape and the
-// close button do what the dialog's cancelling button does; Enter presses its default button.
+// A modal dialog with a title and a close button, of a fixed size unless it allows resizing. Escape
+// and the close button do what the dialog's cancelling button does; Enter presses its default button.
 class FixedDialog : public QDialog {
     Q_OBJECT
 public:
@@ -23,6 +23,8 @@ protected:
     // layout works with.
     QSize PlaceCentred(QSize outer);
     QMargins ExpectedFrame() const;
+    // From now on the user may make the dialog larger, down to this client size at the smallest.
+    void AllowResizing(QSize smallestClient);
 };
 
 // Bold in the system's default family, of the given pixel height.

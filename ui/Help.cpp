@@ -20,13 +20,16 @@ QString HelpFileName(HelpTopic topic) {
 }
 
 THelpForm::THelpForm(HelpTopic topic, const QString& programDir, Interaction& interaction, QWidget* parent)
+    // Room for the help's paragraphs at first; the user may make it larger, or as small as it was
+    // designed.
     : TextDialog({tr(" Quorvel Edgewise Help"),
-                  {480, 320},
+                  {680, 540},
                   tr("Close"),
                   tr("About..."),
                   programDir + u'/' + HelpFileName(topic),
                   tr("Error open help file"),
-                  HelpFormLayout},
+                  HelpFormLayout,
+                  {480, 320}},
                  interaction, parent) {}
 
 void THelpForm::Button1Click() {

@@ -16,7 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
+#include <QResizeEvent>
 #include <algorithm>
 #include <utility>
 
@@ -47,48 +47,49 @@ TOptionsForm::TOptionsForm(OutlineSettings& outlineSettings, const OutlineSettin
     setWindowTitle(tr("Quorvel Edgewise Options"));
     setFont(BoldDialogFont());
     CreateControls();
-    pageOptions_ = new PageOptions(previewPicture, this);
+    pageOptions_ = new PageOptions(previewPicture, defaultSettings_, this);
     // With the loaded picture at hand, the preview places it as the edited Loading says.
     if (previewPictureFor) {
         pageOptions_->preview()->setPictureForLoading(std::move(previewPictureFor));
     }
-    outlineChoice_ = new OutlineChoice(pageOptions_);
-    // Under the preset and the preview, above the page passes.
-    if (auto* column = qobject_cast<QVBoxLayout*>(pageOptions_->layout())) {
-        column->insertWidget(2, outlineChoice_);
-    }
+    outlineChoice_ = pageOptions_->outlineChoice();
     FormCreate();
+    SetTabOrder();
     ConnectPreview();
     pageOptions_->preview()->redraw(EditedSettings());
 }
 
 void TOptionsForm::CreateControls() {
+    // Every control has a letter of its own with Alt; Ok and Cancel are Enter and Escape. The 25
+    // weights are reached from the filter group's letter, then Tab.
     radioGroup2_ = new RadioGroup(tr(" Loading Image "),
-                                  {tr("Cut necessary size"), tr("Stretch to necessary size"),
-                                   tr("Fit to necessary size"), tr("Fill necessary size")},
+                                  {tr("&Cut necessary size"), tr("&Stretch to necessary size"),
+                                   tr("&Fit to necessary size"), tr("Fill necessary si&ze")},
                                   2, this);
     radioGroup2_->setObjectName(QStringLiteral("RadioGroup2"));
     radioGroup1_ = new RadioGroup(tr(" Converting to low-colored palette "),
-                                  {tr("Strong"), tr("Middle"), tr("Light")}, 3, this);
+                                  {tr("Stro&ng"), tr("&Middle"), tr("L&ight")}, 3, this);
     radioGroup1_->setObjectName(QStringLiteral("RadioGroup1"));
 
-    groupBox1_ = new QGroupBox(tr(" Filter parameters "), this);
+    groupBox1_ = new QGroupBox(tr(" Filte&r parameters "), this);
     groupBox1_->setObjectName(QStringLiteral("GroupBox1"));
     for (int n = 1; n <= SpinEditCount; ++n) {
         auto* edit = new SpinEdit(groupBox1_);
         edit->setObjectName(QStringLiteral("SpinEdit%1").arg(n));
         spinEdits_[n - 1] = edit;
     }
-    label1_ = new QLabel(tr("Scale :"), groupBox1_);
+    label1_ = new QLabel(tr("Sca&le :"), groupBox1_);
     label1_->setObjectName(QStringLiteral("Label1"));
-    label2_ = new QLabel(tr("Offset :"), groupBox1_);
+    label1_->setBuddy(spinEdit(ScaleSpinEdit));
+    label2_ = new QLabel(tr("&Offset :"), groupBox1_);
     label2_->setObjectName(QStringLiteral("Label2"));
     label2_->setAlignment(Qt::AlignCenter);
+    label2_->setBuddy(spinEdit(OffsetSpinEdit));
 
-    checkBox1_ = new QCheckBox(tr("Make smoothing (recommended to photos only)"), this);
+    checkBox1_ = new QCheckBox(tr("Ma&ke smoothing (recommended to photos only)"), this);
     checkBox1_->setObjectName(QStringLiteral("CheckBox1"));
 
-    const std::array<QString, 4> captions{tr("Ok"), tr("Cancel"), tr("Set Default"), tr("Help")};
+    const std::array<QString, 4> captions{tr("Ok"), tr("Cancel"), tr("Set &Default"), tr("&Help")};
     for (int i = 0; i < 4; ++i) {
         buttons_[i] = new QPushButton(captions[i], this);
         buttons_[i]->setObjectName(QStringLiteral("Button%1").arg(i + 1));
@@ -126,17 +127,37 @@ void TOptionsForm::SetToolTips() {
 }
 
 void TOptionsForm::FormCreate() {
-    // The designed height, or what the page column needs when its controls need more.
-    const int height = std::max(450, pageOptions_->minimumSizeHint().height());
-    const QSize whole = PlaceCentred({420 + PageOptions::Width, height});
-    // The designed controls keep their layout on the left; the page column stands to their right.
-    const QSize client(whole.width() - PageOptions::Width, whole.height());
-    pageOptions_->setGeometry(client.width(), 0, PageOptions::Width, whole.height());
+    // The designed width on the left. The height is the designed one, or what the page column needs
+    // to show the preview whole with every control under it; that is also the smallest the dialog gets.
+    constexpr int designedWidth = 420;
+    constexpr int designedHeight = 450;
+    const QMargins frame = ExpectedFrame();
+    const QSize pageColumn = pageOptions_->minimumSizeHint().expandedTo({PageOptions::Width, 0});
+    const QSize outer(designedWidth + pageColumn.width(),
+                      std::max(designedHeight, pageColumn.height() + frame.top() + frame.bottom()));
+    const QSize client = PlaceCentred(outer);
+    leftWidth_ = client.width() - pageColumn.width();
+    AllowResizing(client);
     label1_->adjustSize();
     label2_->adjustSize();
+    LayOutControls(client);
 
+    SettingsToControls(outlineSettings_);
+    radioGroup2_->FocusItem();
+    interaction_.setBusyCursor(false);
+}
+
+void TOptionsForm::resizeEvent(QResizeEvent* event) {
+    FixedDialog::resizeEvent(event);
+    if (leftWidth_ > 0) {
+        LayOutControls(size());
+    }
+}
+
+void TOptionsForm::LayOutControls(QSize client) {
+    pageOptions_->setGeometry(leftWidth_, 0, client.width() - leftWidth_, client.height());
     OptionsLayoutInput input;
-    input.client = client;
+    input.client = {leftWidth_, client.height()};
     input.label1 = label1_->size();
     input.label2 = label2_->size();
     // The caption keeps its designed 369 x 17 unless the font needs more; it is never cut off.
@@ -155,10 +176,27 @@ void TOptionsForm::FormCreate() {
     for (int i = 0; i < 4; ++i) {
         buttons_[i]->setGeometry(layout.buttons[i]);
     }
+}
 
-    SettingsToControls(outlineSettings_);
-    radioGroup2_->FocusItem();
-    interaction_.setBusyCursor(false);
+void TOptionsForm::SetTabOrder() {
+    QList<QWidget*> order;
+    for (RadioGroup* group : {radioGroup2_, radioGroup1_}) {
+        for (int i = 0; i < group->ItemCount(); ++i) {
+            order << group->Item(i);
+        }
+    }
+    // The weights row by row, as they stand, then Scale and Offset under them.
+    for (SpinEdit* edit : spinEdits_) {
+        order << edit;
+    }
+    order << checkBox1_;
+    for (QPushButton* button : buttons_) {
+        order << button;
+    }
+    order += pageOptions_->controlsInOrder();
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
 }
 
 void TOptionsForm::SettingsToControls(const OutlineSettings& settings) {
@@ -174,8 +212,8 @@ void TOptionsForm::SettingsToControls(const OutlineSettings& settings) {
     // Values above the last item stretch, as 1 does, so they show as "Stretch".
     radioGroup2_->SetItemIndex(settings.Loading > radioGroup2_->ItemCount() - 1 ? 1 : settings.Loading);
     pageOptions_->SettingsToControls(settings);
-    outlineChoice_->SettingsToControls(settings);
     ShowWhatApplies();
+    pageOptions_->ShowPresetOf(EditedSettings());
 }
 
 void TOptionsForm::ControlsToSettings(OutlineSettings& settings) const {
@@ -188,7 +226,6 @@ void TOptionsForm::ControlsToSettings(OutlineSettings& settings) const {
     settings.Converting = radioGroup1_->ItemIndex() + 2;
     settings.Loading = radioGroup2_->ItemIndex();
     pageOptions_->ControlsToSettings(settings);
-    outlineChoice_->ControlsToSettings(settings);
 }
 
 void TOptionsForm::ShowWhatApplies() {
@@ -227,7 +264,9 @@ OutlineSettings TOptionsForm::EditedSettings() const {
 }
 
 void TOptionsForm::SchedulePreview() {
-    pageOptions_->preview()->schedule(EditedSettings());
+    const OutlineSettings edited = EditedSettings();
+    pageOptions_->ShowPresetOf(edited);
+    pageOptions_->preview()->schedule(edited);
 }
 
 void TOptionsForm::Button1Click() {

@@ -22,7 +22,9 @@ class PageOptions;
 class RadioGroup;
 class SpinEdit;
 
-// The options dialog: edits OutlineSettings; "Ok" stores them with SaveSettings.
+// The options dialog: edits OutlineSettings; "Ok" stores them with SaveSettings. The designed controls
+// keep their width on the left; the page column beside them takes whatever room the user gives the
+// dialog, down to the size it opens at.
 class TOptionsForm : public FixedDialog {
     Q_OBJECT
 public:
@@ -43,6 +45,7 @@ private slots:
 
 protected:
     void CancelClick() override { Button2Click(); }
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Greys out the controls that the chosen outline does not use.
@@ -50,6 +53,11 @@ private:
     void CreateControls();
     void SetToolTips();
     void FormCreate();
+    // Puts the left column's controls where the designed layout says for this height, and the page
+    // column in the rest.
+    void LayOutControls(QSize client);
+    // Left column top to bottom, then the page column top to bottom.
+    void SetTabOrder();
     void SettingsToControls(const OutlineSettings& settings);
     void ControlsToSettings(OutlineSettings& settings) const;
     // The settings as the controls show them now, over the ones the dialog opened with.
@@ -75,6 +83,7 @@ private:
     std::array<QPushButton*, 4> buttons_{};
     PageOptions* pageOptions_ = nullptr;     // preset, preview and the page passes, right of the rest
     OutlineChoice* outlineChoice_ = nullptr; // in the page column, under the preview
+    int leftWidth_ = 0;                      // the designed controls' client width
 };
 
 } // namespace edgewise

@@ -60,9 +60,9 @@ OutlineChoice::OutlineChoice(QWidget* parent) : QWidget(parent) {
 
     auto* form = new QFormLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
-    form->addRow(tr("Outline :"), outline_);
-    form->addRow(tr("Close gaps up to :"), closeGaps_);
-    form->addRow(tr("Detail :"), detail_);
+    form->addRow(tr("O&utline :"), outline_);
+    form->addRow(tr("Close &gaps up to :"), closeGaps_);
+    form->addRow(tr("Det&ail :"), detail_);
 
     connect(outline_, &QComboBox::currentIndexChanged, this, [this] {
         ShowWhatApplies();
@@ -96,6 +96,10 @@ void OutlineChoice::ControlsToSettings(OutlineSettings& settings) const {
 
 const ModeControls& OutlineChoice::uses() const {
     return OutlineModes[PageMode(outline_->currentIndex())].Uses;
+}
+
+QList<QWidget*> OutlineChoice::controlsInOrder() const {
+    return {outline_, closeGaps_, detail_};
 }
 
 void OutlineChoice::ShowWhatApplies() {

@@ -3,6 +3,7 @@
 #include "settings/OutlineModes.h"
 #include "settings/OutlineSettings.h"
 
+#include <QList>
 #include <QWidget>
 
 class QComboBox;
@@ -22,6 +23,8 @@ public:
     void ControlsToSettings(OutlineSettings& settings) const;
     // The controls the chosen mode reads.
     const ModeControls& uses() const;
+    // Its controls from top to bottom, for the keyboard order.
+    QList<QWidget*> controlsInOrder() const;
 
 signals:
     void edited();

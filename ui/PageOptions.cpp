@@ -1,5 +1,6 @@
 #include "PageOptions.h"
 
+#include "OutlineChoice.h"
 #include "PagePreview.h"
 #include "imaging/Presets.h"
 #include "settings/SettingsTable.h"
@@ -10,6 +11,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstddef>
 #include <string_view>
 
 namespace edgewise {
@@ -21,14 +23,17 @@ constexpr ValueRange LineWidthRange = SettingNamed(MainSection, "LineWidth").Off
 
 } // namespace
 
-PageOptions::PageOptions(const Image32* picture, QWidget* parent) : QWidget(parent) {
+PageOptions::PageOptions(const Image32* picture, const OutlineSettings& builtIn, QWidget* parent)
+    : QWidget(parent), builtIn_(builtIn) {
     preset_ = new QComboBox(this);
     preset_->setObjectName(QStringLiteral("PresetChoice"));
-    preset_->addItem(tr("Fill in a preset..."));
+    preset_->addItem(tr("Custom"));
     for (const PresetRow& preset : Presets()) {
         preset_->addItem(QString::fromUtf8(preset.Label.data(), static_cast<qsizetype>(preset.Label.size())));
     }
+    preset_->addItem(tr("Built-in (cartoons)"));
     preview_ = new PagePreview(picture, this);
+    outlineChoice_ = new OutlineChoice(this);
     minPatch_ = new QSpinBox(this);
     minPatch_->setObjectName(QStringLiteral("MinPatch"));
     minPatch_->setRange(MinPatchRange.Lowest, MinPatchRange.Highest);
@@ -39,10 +44,11 @@ PageOptions::PageOptions(const Image32* picture, QWidget* parent) : QWidget(pare
     for (int width = LineWidthRange.Lowest; width <= LineWidthRange.Highest; ++width) {
         lineWidth_->addItem(QString::number(width));
     }
-    sealCorners_ = new QCheckBox(tr("Seal corners (no fill leaks diagonally)"), this);
+    sealCorners_ = new QCheckBox(tr("S&eal corners (no fill leaks diagonally)"), this);
     sealCorners_->setObjectName(QStringLiteral("SealCorners"));
     preset_->setToolTip(
-        tr("Fills in the settings that suit a drawing or a photo; change them further as you like"));
+        tr("Fills in the settings that suit a drawing or a photo, and names the one in effect; "
+           "\"Custom\" once a value differs from every preset"));
     minPatch_->setToolTip(tr("Areas of fewer pixels than this are merged into their neighbours, so the page "
                              "has no specks too small to colour; off keeps every area"));
     lineWidth_->setToolTip(tr("How many pixels wide the outline's lines are drawn"));
@@ -51,25 +57,23 @@ PageOptions::PageOptions(const Image32* picture, QWidget* parent) : QWidget(pare
            "diagonally"));
 
     auto* choice = new QFormLayout;
-    choice->addRow(tr("Preset :"), preset_);
+    choice->addRow(tr("&Preset :"), preset_);
     auto* form = new QFormLayout;
-    form->addRow(tr("Tidy areas under :"), minPatch_);
-    form->addRow(tr("Line width :"), lineWidth_);
+    form->addRow(tr("Tid&y areas under :"), minPatch_);
+    form->addRow(tr("Line &width :"), lineWidth_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 4, 10, 4);
     layout->addLayout(choice);
-    layout->addWidget(preview_);
+    // The preview takes the room the dialog gains.
+    layout->addWidget(preview_, 1);
+    layout->addWidget(outlineChoice_);
     layout->addLayout(form);
     layout->addWidget(sealCorners_);
-    layout->addStretch();
 
     connect(preset_, &QComboBox::activated, this, [this](int index) {
-        if (index <= 0) {
-            return;
+        if (const std::optional<OutlineSettings> settings = itemSettings(index)) {
+            emit presetChosen(*settings);
         }
-        // Back to the prompt: what the preset filled in are ordinary values from now on.
-        preset_->setCurrentIndex(0);
-        emit presetChosen(Presets()[index - 1].Settings());
     });
     connect(minPatch_, &QSpinBox::valueChanged, this, &PageOptions::edited);
     connect(lineWidth_, &QComboBox::currentIndexChanged, this, &PageOptions::edited);
@@ -82,12 +86,43 @@ void PageOptions::SettingsToControls(const OutlineSettings& settings) {
         std::clamp(settings.LineWidth, LineWidthRange.Lowest, LineWidthRange.Highest) -
         LineWidthRange.Lowest);
     sealCorners_->setChecked(settings.SealCorners);
+    outlineChoice_->SettingsToControls(settings);
 }
 
 void PageOptions::ControlsToSettings(OutlineSettings& settings) const {
     settings.MinPatch = minPatch_->value();
     settings.LineWidth = lineWidth_->currentIndex() + LineWidthRange.Lowest;
     settings.SealCorners = sealCorners_->isChecked();
+    outlineChoice_->ControlsToSettings(settings);
+}
+
+std::optional<OutlineSettings> PageOptions::itemSettings(int item) const {
+    const int presets = static_cast<int>(Presets().size());
+    if (item > CustomItem && item <= presets) {
+        return Presets()[static_cast<std::size_t>(item - 1)].Settings();
+    }
+    if (item == presets + 1) {
+        return builtIn_;
+    }
+    return std::nullopt;
+}
+
+void PageOptions::ShowPresetOf(const OutlineSettings& edited) {
+    int shown = CustomItem;
+    for (int item = CustomItem + 1; item < preset_->count(); ++item) {
+        if (itemSettings(item) == edited) {
+            shown = item;
+            break;
+        }
+    }
+    preset_->setCurrentIndex(shown);
+}
+
+QList<QWidget*> PageOptions::controlsInOrder() const {
+    QList<QWidget*> controls{preset_, preview_->tintBox()};
+    controls += outlineChoice_->controlsInOrder();
+    controls += QList<QWidget*>{minPatch_, lineWidth_, sealCorners_};
+    return controls;
 }
 
 void PageOptions::ShowWhatApplies(const ModeControls& uses) {

@@ -1,5 +1,6 @@
 #include "PagePreview.h"
 
+#include "WholeZoomView.h"
 #include "imaging/QImageConversion.h"
 #include "imaging/WorkingImages.h"
 #include "pipeline/Pipeline.h"
@@ -9,7 +10,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
-#include <QPixmap>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -17,18 +17,21 @@ namespace edgewise {
 
 PagePreview::PagePreview(const Image32* picture, QWidget* parent)
     : QWidget(parent), picture_(picture ? *picture : SamplePicture()) {
-    view_ = new QLabel(this);
+    view_ = new WholeZoomView({PictureWidth, PictureHeight}, this);
     view_->setObjectName(QStringLiteral("PreviewPage"));
-    view_->setFixedSize(PictureWidth, PictureHeight);
     counts_ = new QLabel(this);
     counts_->setObjectName(QStringLiteral("PreviewCounts"));
-    tint_ = new QCheckBox(tr("Tint the areas (too small ones red)"), this);
+    // A long message wraps rather than widening the dialog.
+    counts_->setWordWrap(true);
+    // Room for two lines kept from the start, so that the counts never push into the page.
+    counts_->setMinimumHeight(2 * counts_->fontMetrics().lineSpacing());
+    tint_ = new QCheckBox(tr("&Tint the areas (too small ones red)"), this);
     tint_->setObjectName(QStringLiteral("PreviewTint"));
     tint_->setToolTip(tr("Colours each area of the preview, and the ones too small to colour red"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    layout->addWidget(view_);
+    layout->addWidget(view_, 1);
     layout->addWidget(counts_);
     layout->addWidget(tint_);
     connect(tint_, &QCheckBox::toggled, this, &PagePreview::showPage);
@@ -79,10 +82,10 @@ QString PagePreview::countsText() const {
 void PagePreview::showPage() {
     counts_->setText(countsText());
     if (!page_) {
-        view_->clear();
+        view_->setImage({});
         return;
     }
-    view_->setPixmap(QPixmap::fromImage(ToQImage(tint_->isChecked() ? TintedAreas(*page_) : *page_)));
+    view_->setImage(ToQImage(tint_->isChecked() ? TintedAreas(*page_) : *page_));
 }
 
 Image32 PagePreview::SamplePicture() {

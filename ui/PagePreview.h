@@ -15,14 +15,17 @@ class QLabel;
 
 namespace edgewise {
 
+class WholeZoomView;
+
 // The loaded picture placed in a way of loading (the Loading value), for a preview that follows
 // that choice too. Throws std::runtime_error when the picture cannot be placed again.
 using PictureForLoading = std::function<const Image32&(std::int32_t loading)>;
 
-// The page the current picture would give with the values as edited, under it "N areas to colour,
-// M too small" and a switch that tints every area a light colour of its own and the too-small ones
-// red. Runs the pipeline on a copy of the picture with no progress, pump or stop calls, so the
-// working images, their flags and the gauge never see it.
+// The page the current picture would give with the values as edited, shown whole at 1:1 or a larger
+// whole zoom as room allows; below it, never over it, "N areas to colour, M too small" and a switch that
+// tints every area a light colour of its own and the too-small ones red. Runs the pipeline on a copy of the
+// picture with no progress, pump or stop calls, so the working images, their flags and the gauge never see
+// it.
 class PagePreview : public QWidget {
     Q_OBJECT
 public:
@@ -42,6 +45,8 @@ public:
     void redraw(const OutlineSettings& settings);
 
     QString countsText() const;
+    // The switch that tints the areas, for the dialog's keyboard order.
+    QCheckBox* tintBox() const { return tint_; }
     const std::optional<Image32>& page() const { return page_; }
     static Image32 SamplePicture();
 
@@ -55,7 +60,7 @@ private:
     std::optional<Image32> page_;
     PageFigures figures_;
     QString problem_; // why there is no page (an error of the values)
-    QLabel* view_ = nullptr;
+    WholeZoomView* view_ = nullptr;
     QLabel* counts_ = nullptr;
     QCheckBox* tint_ = nullptr;
 };

@@ -73,15 +73,41 @@ void PictureWindow::RepaintPicture() {
 }
 
 void PictureWindow::ZoomIn() {
-    view_->setZoom(view_->zoom() + 1);
+    ZoomTo(view_->zoom() + 1);
 }
 
 void PictureWindow::ZoomOut() {
-    view_->setZoom(view_->zoom() - 1);
+    ZoomTo(view_->zoom() - 1);
 }
 
 void PictureWindow::ActualSize() {
-    view_->setZoom(1);
+    ZoomTo(1);
+}
+
+void PictureWindow::ZoomTo(int zoom) {
+    view_->setZoom(zoom);
+    FitToPicture();
+}
+
+void PictureWindow::FitToPicture() {
+    // The frame and title around the scrolled area; the area has no frame of its own.
+    const QSize wanted = view_->size() + (size() - scrollArea_->size());
+    const QWidget* workspace = parentWidget();
+    if (workspace == nullptr) {
+        resize(wanted);
+        return;
+    }
+    const QSize room = workspace->size();
+    const QSize fitted = wanted.boundedTo(room);
+    const QPoint at(std::clamp(x(), 0, std::max(0, room.width() - fitted.width())),
+                    std::clamp(y(), 0, std::max(0, room.height() - fitted.height())));
+    setGeometry(QRect(at, fitted));
+}
+
+void PictureWindow::restorePlacement(const QRect& geometry, int zoom) {
+    view_->setZoom(zoom);
+    sized_ = true;
+    setGeometry(geometry);
 }
 
 void PictureWindow::closeEvent(QCloseEvent* event) {

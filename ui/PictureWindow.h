@@ -41,7 +41,8 @@ private:
 
 // A picture window inside the main window: a 355 x 265 client at first, a title without system menu
 // or caption buttons, and close requests are refused. Made smaller than its picture it scrolls;
-// it zooms by whole steps.
+// it zooms by whole steps, and each step resizes it to show the whole picture as far as the
+// workspace it lies in allows.
 class PictureWindow : public QMdiSubWindow {
     Q_OBJECT
 public:
@@ -59,11 +60,19 @@ public:
     void ZoomOut();
     void ActualSize();
 
+    // Where the window was left, and its zoom, as a later start puts them back.
+    QRect placement() const { return geometry(); }
+    void restorePlacement(const QRect& geometry, int zoom);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    void ZoomTo(int zoom);
+    // The size that shows the whole picture, within the workspace, moved back into it if need be.
+    void FitToPicture();
+
     QMenu* popupMenu_ = nullptr;
     QScrollArea* scrollArea_ = nullptr;
     PictureView* view_ = nullptr;

@@ -1,16 +1,18 @@
 #include "TextDialog.h"
 
+#include "DialogLayouts.h"
 #include "Memo.h"
 #include "MessageDetails.h"
 #include "TextFile.h"
 
 #include <QPushButton>
+#include <QResizeEvent>
 #include <optional>
 
 namespace edgewise {
 
 TextDialog::TextDialog(const TextDialogParts& parts, Interaction& interaction, QWidget* parent)
-    : FixedDialog(parent), interaction_(interaction) {
+    : FixedDialog(parent), interaction_(interaction), layOut_(parts.layOut) {
     setWindowTitle(parts.title);
     setFont(BoldDialogFont());
     memo1_ = new Memo(this);
@@ -24,10 +26,11 @@ TextDialog::TextDialog(const TextDialogParts& parts, Interaction& interaction, Q
     connect(button2_, &QPushButton::clicked, this, [this] { Button2Click(); });
     button1_->setDefault(true);
 
-    const TextDialogLayout layout = parts.layOut(PlaceCentred(parts.outer));
-    memo1_->setGeometry(layout.memo1);
-    button1_->setGeometry(layout.button1);
-    button2_->setGeometry(layout.button2);
+    const QSize client = PlaceCentred(parts.outer);
+    if (parts.smallestOuter.isValid()) {
+        AllowResizing(ClientSizeForOuter(parts.smallestOuter, ExpectedFrame()).boundedTo(client));
+    }
+    LayOut(client);
     if (const std::optional<QStringList> text = ReadTextLines(parts.file)) {
         memo1_->SetLines(*text);
         ready_ = true;
@@ -35,6 +38,20 @@ TextDialog::TextDialog(const TextDialogParts& parts, Interaction& interaction, Q
         interaction_.showErrorMessage(parts.cannotRead, MessageDetails::ForProgramText(parts.file));
     }
     interaction_.setBusyCursor(false);
+}
+
+void TextDialog::resizeEvent(QResizeEvent* event) {
+    FixedDialog::resizeEvent(event);
+    if (memo1_ != nullptr) {
+        LayOut(size());
+    }
+}
+
+void TextDialog::LayOut(QSize client) {
+    const TextDialogLayout layout = layOut_(client);
+    memo1_->setGeometry(layout.memo1);
+    button1_->setGeometry(layout.button1);
+    button2_->setGeometry(layout.button2);
 }
 
 } // namespace edgewise

@@ -30,10 +30,13 @@ struct TextDialogParts {
     QString file;       // the text file shown
     QString cannotRead; // the message when it cannot be read
     std::function<TextDialogLayout(QSize client)> layOut;
+    // Empty for a fixed size; otherwise the user may resize the dialog down to this outer size.
+    QSize smallestOuter;
 };
 
-// A program text read from a file, under two buttons, the first the default. Not ready (and not
-// shown) when the text cannot be read: the message says so, with the file in its details.
+// A program text read from a file, under two buttons, the first the default; the text scrolls. Not
+// ready (and not shown) when the text cannot be read: the message says so, with the file in its
+// details.
 class TextDialog : public FixedDialog {
     Q_OBJECT
 public:
@@ -46,8 +49,12 @@ protected:
     virtual void Button2Click() = 0;
 
     Interaction& interaction() const { return interaction_; }
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void LayOut(QSize client);
+
+    std::function<TextDialogLayout(QSize client)> layOut_;
     Interaction& interaction_;
     bool ready_ = false;
 

@@ -22,6 +22,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSet>
 #include <QStatusBar>
 #include <QTest>
@@ -81,6 +82,7 @@ private slots:
     void recentPictureThatIsGoneIsTakenOff();
     void droppedPictureLoadsAsLoadDoes();
     void viewMenuZoomsTheActivePictureWindow();
+    void pictureWindowsAreRememberedWithTheirZoom();
     void helpHasAboutQt();
 
 private:
@@ -315,6 +317,7 @@ void DesktopTest::sessionIsRememberedBesideTheSettings() {
     startProgram();
     QVERIFY(!form_->isMaximized());
     QCOMPARE(form_->geometry(), QRect(100, 120, 700, 500));
+    QCOMPARE(form_->srcForm().view().zoom(), 1);
     QCOMPARE(Captions(*form_->findChild<QMenu*>("RecentPictures1")), QStringList{"1 a.bmp"});
     FileItem(*form_, "Load1")->trigger();
     QCOMPARE(interaction_->openFileRequests.back().initialFolder, game_->path("pictures"));
@@ -392,6 +395,32 @@ void DesktopTest::viewMenuZoomsTheActivePictureWindow() {
     item("ZoomIn1")->trigger();
     item("ActualSize1")->trigger();
     QCOMPARE(form_->resForm().view().size(), QSize(PictureWidth, PictureHeight));
+}
+
+// A picture window grows with its zoom, and its place, size and zoom are there at the next start.
+void DesktopTest::pictureWindowsAreRememberedWithTheirZoom() {
+    startProgram();
+    form_->showNormal();
+    form_->setGeometry(0, 0, 1200, 1000);
+    QCoreApplication::processEvents();
+    const QSize before = form_->resForm().size();
+    form_->findChild<QMdiArea*>()->setActiveSubWindow(&form_->resForm());
+    item("ZoomIn1")->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(form_->resForm().scrollArea().viewport()->size(), QSize(2 * PictureWidth, 2 * PictureHeight));
+    QCOMPARE(form_->resForm().size(), before + QSize(PictureWidth, PictureHeight));
+    form_->srcForm().setGeometry(20, 30, 300, 200);
+    const QRect result = form_->resForm().geometry();
+    QVERIFY(form_->close());
+    form_.reset();
+    QCOMPARE(LoadSession().ResultWindow.Zoom, 2);
+
+    startProgram();
+    QCoreApplication::processEvents();
+    QCOMPARE(form_->srcForm().geometry(), QRect(20, 30, 300, 200));
+    QCOMPARE(form_->srcForm().view().zoom(), 1);
+    QCOMPARE(form_->resForm().geometry(), result);
+    QCOMPARE(form_->resForm().view().zoom(), 2);
 }
 
 void DesktopTest::helpHasAboutQt() {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Stages the demo game folder, adds a pair whose only line is a diagonal staircase (003) and a gap
+# Stages the demo game folder, adds a pair whose line is a diagonal staircase, with a tiny box and a
+# black block above it (003), and a gap
 # (004 lacks its small picture, 005 is complete after it), writes play.html with edgewise-play and
 # plays it from disk in headless Chromium, or Firefox with EDGEWISE_BROWSER=firefox (player.test.js).
 #

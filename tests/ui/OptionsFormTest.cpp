@@ -1,9 +1,13 @@
+#include "Captions.h"
 #include "TestInteraction.h"
+#include "imaging/Presets.h"
+#include "imaging/QImageConversion.h"
 #include "settings/OutlineModes.h"
 #include "settings/OutlineSettings.h"
 #include "ui/Help.h"
 #include "ui/Options.h"
 #include "ui/PageOptions.h"
+#include "ui/PagePreview.h"
 #include "ui/RadioGroup.h"
 #include "ui/SpinEdit.h"
 
@@ -14,6 +18,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,8 +28,10 @@
 #include <QTest>
 #include <limits>
 #include <memory>
+#include <tuple>
 
 using namespace edgewise;
+using edgewise::test::WithoutMnemonic;
 
 class OptionsFormTest : public QObject {
     Q_OBJECT
@@ -53,6 +60,12 @@ private slots:
     void outlineChoiceGreysWhatDoesNotApply();
     void everyOutlineModeIsAChoice_data();
     void everyOutlineModeIsAChoice();
+    void pageIsShownWholeBesideTheControls_data();
+    void pageIsShownWholeBesideTheControls();
+    void everyControlHasALetterOfItsOwn_data();
+    void everyControlHasALetterOfItsOwn();
+    void tabFollowsTheEye();
+    void presetChoiceNamesThePresetInEffect();
 
 private:
     std::unique_ptr<TOptionsForm> makeForm();
@@ -114,7 +127,9 @@ void OptionsFormTest::formHasItsControlsAndLayout() {
     QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-    QCOMPARE(form->minimumSize(), form->maximumSize());
+    // It opens at its smallest and may be made larger.
+    QCOMPARE(form->minimumSize(), form->size());
+    QVERIFY(form->maximumSize().width() > form->width() && form->maximumSize().height() > form->height());
     QVERIFY(form->font().bold());
     QCOMPARE(form->font().pixelSize(), 13);
 
@@ -123,17 +138,17 @@ void OptionsFormTest::formHasItsControlsAndLayout() {
     RadioGroup* converting = radioGroup(*form, 1);
     QVERIFY(loading && converting);
     QCOMPARE(loading->title(), QStringLiteral(" Loading Image "));
-    QCOMPARE(loading->Item(0)->text(), QStringLiteral("Cut necessary size"));
-    QCOMPARE(loading->Item(1)->text(), QStringLiteral("Stretch to necessary size"));
-    QCOMPARE(loading->Item(2)->text(), QStringLiteral("Fit to necessary size"));
-    QCOMPARE(loading->Item(3)->text(), QStringLiteral("Fill necessary size"));
+    QCOMPARE(WithoutMnemonic(loading->Item(0)->text()), QStringLiteral("Cut necessary size"));
+    QCOMPARE(WithoutMnemonic(loading->Item(1)->text()), QStringLiteral("Stretch to necessary size"));
+    QCOMPARE(WithoutMnemonic(loading->Item(2)->text()), QStringLiteral("Fit to necessary size"));
+    QCOMPARE(WithoutMnemonic(loading->Item(3)->text()), QStringLiteral("Fill necessary size"));
     for (int i = 0; i < loading->ItemCount(); ++i) { // every caption whole inside the group
         QVERIFY(loading->Item(i)->width() >= loading->Item(i)->sizeHint().width());
         QVERIFY(loading->contentsRect().contains(loading->Item(i)->geometry()));
     }
     QCOMPARE(converting->title(), QStringLiteral(" Converting to low-colored palette "));
     QCOMPARE(converting->ItemCount(), 3);
-    QCOMPARE(converting->Item(2)->text(), QStringLiteral("Light"));
+    QCOMPARE(WithoutMnemonic(converting->Item(2)->text()), QStringLiteral("Light"));
     // Two columns of two items, and three columns side by side.
     QVERIFY(loading->Item(1)->geometry().top() > loading->Item(0)->geometry().top());
     QCOMPARE(loading->Item(2)->geometry().top(), loading->Item(0)->geometry().top());
@@ -143,15 +158,16 @@ void OptionsFormTest::formHasItsControlsAndLayout() {
 
     auto* groupBox = form->findChild<QGroupBox*>(QStringLiteral("GroupBox1"));
     QVERIFY(groupBox);
-    QCOMPARE(groupBox->title(), QStringLiteral(" Filter parameters "));
+    QCOMPARE(WithoutMnemonic(groupBox->title()), QStringLiteral(" Filter parameters "));
     auto* label1 = form->findChild<QLabel*>(QStringLiteral("Label1"));
     auto* label2 = form->findChild<QLabel*>(QStringLiteral("Label2"));
     QVERIFY(label1 && label2);
-    QCOMPARE(label1->text(), QStringLiteral("Scale :"));
-    QCOMPARE(label2->text(), QStringLiteral("Offset :"));
+    QCOMPARE(WithoutMnemonic(label1->text()), QStringLiteral("Scale :"));
+    QCOMPARE(WithoutMnemonic(label2->text()), QStringLiteral("Offset :"));
     auto* checkBox = form->findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
     QVERIFY(checkBox);
-    QCOMPARE(checkBox->text(), QStringLiteral("Make smoothing (recommended to photos only)"));
+    QCOMPARE(WithoutMnemonic(checkBox->text()),
+             QStringLiteral("Make smoothing (recommended to photos only)"));
     // Wide and high enough for its caption in the dialog's font, and never narrower than designed.
     QVERIFY2(checkBox->width() >= checkBox->sizeHint().width(),
              qPrintable(QString::number(checkBox->width())));
@@ -161,7 +177,7 @@ void OptionsFormTest::formHasItsControlsAndLayout() {
     const QStringList captions{"Ok", "Cancel", "Set Default", "Help"};
     for (int n = 1; n <= 4; ++n) {
         QVERIFY(button(*form, n));
-        QCOMPARE(button(*form, n)->text(), captions[n - 1]);
+        QCOMPARE(WithoutMnemonic(button(*form, n)->text()), captions[n - 1]);
         QCOMPARE(button(*form, n)->isDefault(), n == 1); // Enter is "Ok"
     }
     QCOMPARE(button(*form, 4)->shortcut(), QKeySequence(QKeySequence::HelpContents));
@@ -180,7 +196,8 @@ void OptionsFormTest::formHasItsControlsAndLayout() {
         QCOMPARE(edit->maximum(), std::numeric_limits<int>::max());
         groupControls << edit;
     }
-    const QRect column(0, 0, form->width() - PageOptions::Width, form->height());
+    // The left column: what lies left of the page column, however wide the dialog is.
+    const QRect column(0, 0, form->findChild<PageOptions*>()->x(), form->height());
     const auto standApart = [](const QWidgetList& controls, QWidget* parent, const QRect& area) {
         for (qsizetype i = 0; i < controls.size(); ++i) {
             QCOMPARE(controls[i]->parentWidget(), parent);
@@ -566,6 +583,206 @@ void OptionsFormTest::everyOutlineModeIsAChoice() {
     QCOMPARE(settings_.Detail, 3);
     QCOMPARE(stored("Main/Outline"), QString::number(mode));
     QCOMPARE(stored("Main/Detail"), QStringLiteral("3"));
+}
+
+// The dialog opens at its smallest and grows: whatever its size, the preview shows the whole page at
+// 1:1 or a larger whole zoom, and nothing of the page column lies over anything else or outside.
+void OptionsFormTest::pageIsShownWholeBesideTheControls_data() {
+    QTest::addColumn<QSize>("grow");
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("as it opens") << QSize(0, 0) << 1;
+    QTest::newRow("wider only") << QSize(600, 0) << 1;
+    QTest::newRow("room for twice the page") << QSize(400, 300) << 2;
+}
+
+void OptionsFormTest::pageIsShownWholeBesideTheControls() {
+    QFETCH(QSize, grow);
+    QFETCH(int, zoom);
+    const auto form = makeForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->resize(form->size() + grow);
+    QCoreApplication::processEvents();
+
+    auto* column = form->findChild<PageOptions*>();
+    auto* view = form->findChild<QWidget*>(QStringLiteral("PreviewPage"));
+    QVERIFY(column && view);
+    const auto* preview = column->preview();
+    QVERIFY(preview->page());
+    const QRect shown(view->mapTo(form.get(), QPoint(0, 0)), view->size());
+    const QImage grabbed = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage page = ToQImage(*preview->page());
+    const QSize zoomed = page.size() * zoom;
+    const QPoint corner((view->width() - zoomed.width()) / 2, (view->height() - zoomed.height()) / 2);
+    QVERIFY(corner.x() >= 0 && corner.y() >= 0);
+    QCOMPARE(grabbed.copy(QRect(corner, zoomed)),
+             page.scaled(zoomed, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+
+    // The left column keeps its designed layout for the dialog's height.
+    QCOMPARE(column->geometry(), QRect(form->width() - column->width(), 0, column->width(), form->height()));
+    OptionsLayoutInput input;
+    input.client = {column->x(), form->height()};
+    input.label1 = form->findChild<QLabel*>(QStringLiteral("Label1"))->size();
+    input.label2 = form->findChild<QLabel*>(QStringLiteral("Label2"))->size();
+    input.checkBox = form->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->size();
+    QCOMPARE(button(*form, 4)->geometry(), LayOutOptionsForm(input).buttons[3]);
+
+    QList<QWidget*> parts{view, form->findChild<QWidget*>(QStringLiteral("PreviewCounts"))};
+    parts += column->controlsInOrder();
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QRect a(parts[i]->mapTo(form.get(), QPoint(0, 0)), parts[i]->size());
+        QVERIFY2(form->rect().contains(a), qPrintable(parts[i]->objectName()));
+        QVERIFY2(a.width() >= parts[i]->minimumSizeHint().width() &&
+                     a.height() >= parts[i]->minimumSizeHint().height(),
+                 qPrintable(parts[i]->objectName()));
+        for (qsizetype j = i + 1; j < parts.size(); ++j) {
+            const QRect b(parts[j]->mapTo(form.get(), QPoint(0, 0)), parts[j]->size());
+            QVERIFY2(!a.intersects(b),
+                     qPrintable(parts[i]->objectName() + " over " + parts[j]->objectName()));
+        }
+    }
+    QVERIFY(shown.bottom() < parts[1]->mapTo(form.get(), QPoint(0, 0)).y());
+}
+
+// Alt with the letter underlined goes to that control (or, for a button, shows its letter); no letter
+// is used twice. Ok and Cancel are Enter and Escape.
+void OptionsFormTest::everyControlHasALetterOfItsOwn_data() {
+    QTest::addColumn<char>("letter");
+    QTest::addColumn<QString>("control");
+    const QList<std::pair<char, const char*>> letters{
+        {'c', "RadioGroup2/0"}, {'s', "RadioGroup2/1"}, {'f', "RadioGroup2/2"}, {'z', "RadioGroup2/3"},
+        {'n', "RadioGroup1/0"}, {'m', "RadioGroup1/1"}, {'i', "RadioGroup1/2"}, {'r', "SpinEdit1"},
+        {'l', "SpinEdit26"},    {'o', "SpinEdit27"},    {'k', "CheckBox1"},     {'p', "PresetChoice"},
+        {'t', "PreviewTint"},   {'u', "Outline"},       {'g', "CloseGaps"},     {'a', "Detail"},
+        {'y', "MinPatch"},      {'w', "LineWidth"},     {'e', "SealCorners"}};
+    for (const auto& [letter, control] : letters) {
+        QTest::addRow("Alt+%c", letter) << letter << QString::fromLatin1(control);
+    }
+}
+
+void OptionsFormTest::everyControlHasALetterOfItsOwn() {
+    QFETCH(char, letter);
+    QFETCH(QString, control);
+    const auto form = makeForm();
+    QWidget* expected = nullptr;
+    if (control.startsWith("RadioGroup")) {
+        expected = radioGroup(*form, control.mid(10, 1).toInt())->Item(control.mid(12).toInt());
+    } else {
+        expected = form->findChild<QWidget*>(control);
+    }
+    QVERIFY(expected);
+    // An outline mode that reads the control, which is greyed out otherwise.
+    auto* outline = form->findChild<QComboBox*>(QStringLiteral("Outline"));
+    for (int mode = 0; !expected->isEnabled() && mode <= LastOutlineMode; ++mode) {
+        outline->setCurrentIndex(mode);
+    }
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    // Where the letter goes, the focus is elsewhere first.
+    button(*form, 4)->setFocus();
+    QTest::keyClick(form.get(), letter, Qt::AltModifier);
+    QWidget* focused = QApplication::focusWidget();
+    while (focused && focused != expected && focused->parentWidget() != form.get()) {
+        focused = focused->parentWidget() == expected ? expected : focused->parentWidget();
+    }
+    QCOMPARE(focused, expected);
+    QVERIFY(form->isVisible());
+
+    // Each letter once over the whole dialog, the buttons' included.
+    QStringList captions;
+    for (QWidget* widget : form->findChildren<QWidget*>()) {
+        const QString text = widget->property(qobject_cast<QGroupBox*>(widget) ? "title" : "text").toString();
+        if (text.contains(u'&')) {
+            captions << text;
+        }
+    }
+    const QString marked = QStringLiteral("&") + QLatin1Char(letter);
+    qsizetype uses = 0;
+    for (const QString& caption : captions) {
+        uses += caption.contains(marked, Qt::CaseInsensitive) ? 1 : 0;
+    }
+    QCOMPARE(uses, 1);
+    QVERIFY(WithoutMnemonic(button(*form, 3)->text()) != button(*form, 3)->text());
+    QVERIFY(WithoutMnemonic(button(*form, 4)->text()) != button(*form, 4)->text());
+}
+
+// Tab goes down the left column (a radio group's items together, the weights row by row, then the
+// buttons left to right) and then down the page column.
+void OptionsFormTest::tabFollowsTheEye() {
+    const auto form = makeForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    auto* column = form->findChild<PageOptions*>();
+    // A control, or the radio group its item belongs to, as one place on the dialog.
+    const auto place = [&](QWidget* widget) -> QWidget* {
+        for (QWidget* at = widget; at && at != form.get(); at = at->parentWidget()) {
+            if (qobject_cast<RadioGroup*>(at)) {
+                return at;
+            }
+        }
+        return widget;
+    };
+    const auto eyeOrder = [&](QWidget* widget) {
+        const QPoint at = widget->mapTo(form.get(), QPoint(0, 0));
+        const bool inPage = column->isAncestorOf(widget);
+        return std::tuple{inPage, at.y(), at.x()};
+    };
+    QWidget* first = radioGroup(*form, 2)->Item(0);
+    QList<QWidget*> places;
+    QWidget* widget = first;
+    do {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(form.get()) &&
+            !qobject_cast<QLineEdit*>(widget)) {
+            if (places.isEmpty() || places.back() != place(widget)) {
+                places << place(widget);
+            }
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != first);
+    QStringList names;
+    for (QWidget* at : places) {
+        names << at->objectName();
+    }
+    QCOMPARE(places.size(), 2 + 27 + 1 + 4 + 8);
+    for (qsizetype i = 1; i < places.size(); ++i) {
+        QVERIFY2(eyeOrder(places[i - 1]) < eyeOrder(places[i]), qPrintable(names.join(' ')));
+    }
+}
+
+// The choice names the preset whose every value the controls show, "Built-in (cartoons)" for the
+// built-in values, and "Custom" as soon as one value differs from all of them.
+void OptionsFormTest::presetChoiceNamesThePresetInEffect() {
+    const auto form = makeForm();
+    auto* presets = form->findChild<QComboBox*>(QStringLiteral("PresetChoice"));
+    QCOMPARE(presets->currentText(), QStringLiteral("Built-in (cartoons)"));
+
+    presets->setCurrentIndex(2);
+    emit presets->activated(2);
+    QCOMPARE(presets->currentText(), QStringLiteral("Photo"));
+    SpinEdit* offset = spinEdit(*form, 27);
+    offset->setValue(offset->Value() + 1);
+    QCOMPARE(presets->currentText(), QStringLiteral("Custom"));
+    offset->setValue(offset->Value() - 1);
+    QCOMPARE(presets->currentText(), QStringLiteral("Photo"));
+    // A control of the page column counts as well as one of the left.
+    form->findChild<QComboBox*>(QStringLiteral("Detail"))->setCurrentIndex(0);
+    QCOMPARE(presets->currentText(), QStringLiteral("Custom"));
+    emit presets->activated(presets->findText(QStringLiteral("Built-in (cartoons)")));
+    QCOMPARE(spinEdit(*form, 27)->Value(), 300);
+    QCOMPARE(presets->currentText(), QStringLiteral("Built-in (cartoons)"));
+    // Choosing "Custom" changes nothing.
+    emit presets->activated(PageOptions::CustomItem);
+    QCOMPARE(presets->currentText(), QStringLiteral("Built-in (cartoons)"));
+    button(*form, 1)->click();
+    QCOMPARE(settings_, defaults_);
+
+    // Opened on stored values, it names what they are.
+    settings_ = PresetSettings(Preset::CleanPhoto);
+    QCOMPARE(makeForm()->findChild<QComboBox*>(QStringLiteral("PresetChoice"))->currentText(),
+             QStringLiteral("Clean photo"));
+    settings_.MinPatch += 1;
+    QCOMPARE(makeForm()->findChild<QComboBox*>(QStringLiteral("PresetChoice"))->currentText(),
+             QStringLiteral("Custom"));
 }
 
 QTEST_MAIN(OptionsFormTest)

@@ -120,7 +120,7 @@ private slots:
         auto* presets = form->findChild<QComboBox*>(QStringLiteral("PresetChoice"));
         presets->setCurrentIndex(choice);
         emit presets->activated(choice);
-        QCOMPARE(presets->currentIndex(), 0); // the values are ordinary settings from here on
+        QCOMPARE(presets->currentIndex(), choice); // the preset in effect is named
         // Ok takes every control: the stored record is the preset's, field for field.
         button(*form, 1)->click();
         OutlineSettings expected = PresetSettings(static_cast<Preset>(preset));

@@ -26,6 +26,7 @@ private slots:
     void windowsShowTheWholePictureAndCannotBeClosed();
     void smallerWindowScrolls();
     void zoomStepsByWholePixelsWithoutSmoothing();
+    void zoomResizesTheWindowWithinTheWorkspace();
     void pictureIsConvertedOnlyWhenItChanges();
     void pictureIsPaintedOnlyWhileItsFlagIsSet();
     void popupItemsRunTheirCommands();
@@ -155,6 +156,37 @@ void PictureWindowsTest::zoomStepsByWholePixelsWithoutSmoothing() {
     src_->ZoomOut();
     QCOMPARE(src_->view().zoom(), 1);
     QCOMPARE(src_->view().grab().toImage().convertToFormat(QImage::Format_RGB32), plain);
+}
+
+// Each step makes the window show the whole picture, as far as the workspace allows; a window that
+// would stick out is moved back in, and a larger picture than the workspace scrolls.
+void PictureWindowsTest::zoomResizesTheWindowWithinTheWorkspace() {
+    QCoreApplication::processEvents();
+    const QSize frame = src_->size() - src_->scrollArea().viewport()->size();
+    const QRect workspace = src_->parentWidget()->rect();
+    const auto showsItAll = [&](int zoom) {
+        QCoreApplication::processEvents();
+        return src_->scrollArea().viewport()->size() == QSize(355, 265) * zoom &&
+               !src_->scrollArea().horizontalScrollBar()->isVisible() &&
+               !src_->scrollArea().verticalScrollBar()->isVisible();
+    };
+    src_->move(300, 250);
+    src_->ZoomIn();
+    QVERIFY(showsItAll(2));
+    QCOMPARE(src_->size(), QSize(710, 530) + frame);
+    QVERIFY(workspace.contains(src_->geometry()));
+    QCOMPARE(src_->pos(), QPoint(workspace.width() - src_->width(), workspace.height() - src_->height()));
+
+    src_->ZoomIn(); // 1065 x 795 is larger than the 900 x 700 workspace
+    QCOMPARE(src_->geometry(), workspace);
+    QCoreApplication::processEvents();
+    QVERIFY(src_->scrollArea().horizontalScrollBar()->maximum() > 0);
+
+    src_->ActualSize();
+    QVERIFY(showsItAll(1));
+    QCOMPARE(src_->size(), QSize(355, 265) + frame);
+    // The other window is left as it was.
+    QCOMPARE(res_->scrollArea().viewport()->size(), QSize(355, 265));
 }
 
 void PictureWindowsTest::pictureIsConvertedOnlyWhenItChanges() {

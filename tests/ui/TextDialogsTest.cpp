@@ -1,6 +1,7 @@
 #include "TestInteraction.h"
 #include "ui/About.h"
 #include "ui/Agree.h"
+#include "ui/DialogLayouts.h"
 #include "ui/DialogOpening.h"
 #include "ui/Help.h"
 #include "ui/TextFile.h"
@@ -36,10 +37,13 @@ private slots:
     void helpWithoutItsFileIsNotShown_data();
     void helpWithoutItsFileIsNotShown();
     void helpForm();
+    void helpIsResizableAndScrolls_data();
+    void helpIsResizableAndScrolls();
     void aboutOpensAboveHelp();
 
     void aboutForm();
     void aboutShowsTheBuildsVersion();
+    void aboutGivesTheLicenceAndTheProject();
     void keysAndCloseButtonActAsTheButtons_data();
     void keysAndCloseButtonActAsTheButtons();
     void unreadableTextSaysWhichFile();
@@ -214,9 +218,43 @@ void TextDialogsTest::helpForm() {
     QCOMPARE(button(form, 2)->x(), form.width() / 2 - 142);
     QCOMPARE(button(form, 1)->x(), form.width() / 2 + 20);
     QCOMPARE(memo(form)->geometry(), QRect(3, 0, form.width() - 6, button(form, 1)->y() - 10));
-    verifyFixedWindow(form);
     button(form, 1)->click();
     QVERIFY(!form.isVisible());
+}
+
+// The help opens with room for its paragraphs and can be made larger, or as small as 480 x 320; the
+// text and buttons follow, and a text longer than the window scrolls.
+void TextDialogsTest::helpIsResizableAndScrolls_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("larger") << QSize(900, 700);
+    QTest::newRow("smallest") << QSize(480, 320);
+    QTest::newRow("below the smallest") << QSize(300, 200);
+}
+
+void TextDialogsTest::helpIsResizableAndScrolls() {
+    QFETCH(QSize, size);
+    QByteArray file;
+    for (int i = 1; i <= 80; ++i) {
+        file += "A paragraph of the help, long enough to wrap at the window's width when it is small.\n";
+    }
+    writeFile("mainhelp.txt", file);
+    THelpForm form(HelpTopic::MainHelp, programDir_->path(), *interaction_);
+    QVERIFY(form.width() > 480 && form.height() > 320);
+    QCOMPARE(form.minimumSize(), QSize(480, 320));
+    QVERIFY(form.maximumSize().width() > 2000);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.resize(size);
+    QCoreApplication::processEvents();
+    QCOMPARE(form.size(), size.expandedTo({480, 320}));
+    const HelpLayout layout = LayOutHelpForm(form.size());
+    QCOMPARE(memo(form)->geometry(), layout.memo1);
+    QCOMPARE(button(form, 1)->geometry(), layout.button1);
+    QCOMPARE(button(form, 2)->geometry(), layout.button2);
+    QScrollBar* bar = memo(form)->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+    QCOMPARE(bar->value(), bar->maximum());
 }
 
 void TextDialogsTest::aboutOpensAboveHelp() {
@@ -275,6 +313,27 @@ void TextDialogsTest::aboutShowsTheBuildsVersion() {
     auto* label = form.findChild<QLabel*>(QStringLiteral("RxLabel1"));
     QVERIFY(version->geometry().top() > label->geometry().bottom());
     QVERIFY(version->parentWidget()->rect().contains(version->geometry()));
+}
+
+// Under the version, the licence and where the project is found, each whole and one under the other.
+void TextDialogsTest::aboutGivesTheLicenceAndTheProject() {
+    TAboutForm form(*interaction_);
+    QStringList lines;
+    QWidget* above = nullptr;
+    for (const char* name : {"RxLabel1", "VersionLabel", "LicenceLabel", "ProjectLabel"}) {
+        auto* line = form.findChild<QLabel*>(QString::fromLatin1(name));
+        QVERIFY2(line, name);
+        lines << line->text();
+        QVERIFY(line->parentWidget()->rect().contains(line->geometry()));
+        QVERIFY2(line->width() >= line->fontMetrics().horizontalAdvance(line->text()), name);
+        if (above) {
+            QVERIFY(line->geometry().top() > above->geometry().bottom());
+        }
+        above = line;
+    }
+    QCOMPARE(lines[2], QStringLiteral("Free software under the MIT licence"));
+    QVERIFY2(lines[3].contains("README"), qPrintable(lines[3]));
+    QVERIFY2(!lines[3].contains("http"), qPrintable(lines[3]));
 }
 
 void TextDialogsTest::keysAndCloseButtonActAsTheButtons_data() {

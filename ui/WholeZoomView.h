@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace edgewise {
+
+// Shows an image whole, centred, at the largest whole-number zoom its size allows and never below 1:1,
+// each image pixel a sharp square. Never smaller than the image.
+class WholeZoomView : public QWidget {
+    Q_OBJECT
+public:
+    explicit WholeZoomView(QSize imageSize, QWidget* parent = nullptr);
+
+    // An empty image shows the background alone.
+    void setImage(const QImage& image);
+    int zoom() const;
+    // Where the image is drawn.
+    QRect imageRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSize imageSize_;
+    QImage image_;
+};
+
+} // namespace edgewise
