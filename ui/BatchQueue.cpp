@@ -101,7 +101,7 @@ struct BatchQueue::Row {
 
 BatchQueue::BatchQueue(const QStringList& files, const OutlineSettings& current, Interaction& interaction,
                        AddAllPictures addAll, QWidget* parent)
-    : QDialog(parent), current_(current), interaction_(interaction), addAll_Pictures_(std::move(addAll)) {
+    : QDialog(parent), current_(current), interaction_(interaction), addAllPictures_(std::move(addAll)) {
     setObjectName(QStringLiteral("BatchQueue"));
     setWindowTitle(tr("Add Pictures to Dabbly!"));
     auto* layout = new QVBoxLayout(this);
@@ -238,7 +238,8 @@ void BatchQueue::choicesChanged(int row) {
 void BatchQueue::startPreview(int at) {
     Row& row = *rows_[static_cast<std::size_t>(at)];
     if (row.watcher) {
-        // The page of the earlier choices is no longer wanted; it finishes on its own.
+        // The page of the earlier choices is no longer wanted; it is waited for (a worker cannot be
+        // stopped mid-page) so that its watcher can go.
         row.watcher->disconnect();
         row.watcher->waitForFinished();
     }
@@ -333,7 +334,7 @@ void BatchQueue::AddAllClick() {
                                    return cancelled_;
                                }};
     QString outcome;
-    const bool done = RunGuarded(interaction_, [&] { outcome = addAll_Pictures_(pictures, hooks); });
+    const bool done = RunGuarded(interaction_, [&] { outcome = addAllPictures_(pictures, hooks); });
     setBusy(false);
     outcome_ = done ? outcome : QString();
     if (done && !cancelled_) {

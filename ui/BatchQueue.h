@@ -86,7 +86,7 @@ private:
 
     OutlineSettings current_;
     Interaction& interaction_;
-    AddAllPictures addAll_Pictures_;
+    AddAllPictures addAllPictures_;
     std::vector<std::unique_ptr<Row>> rows_;
     QTableWidget* table_ = nullptr;
     QProgressBar* progress_ = nullptr;
