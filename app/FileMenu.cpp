@@ -45,13 +45,19 @@ QString PictureFilter() {
            QStringLiteral(";;") + QCoreApplication::translate("TOutForm", "All files (*)");
 }
 
-// The one local file a drag carries; nothing for anything else.
-std::optional<QString> DroppedFile(const QMimeData* data) {
-    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1 ||
-        !data->urls().front().isLocalFile()) {
-        return std::nullopt;
+// The local files and folders a drag carries; nothing for anything else.
+QStringList DroppedFiles(const QMimeData* data) {
+    QStringList files;
+    if (data == nullptr || !data->hasUrls()) {
+        return files;
     }
-    return data->urls().front().toLocalFile();
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile()) {
+            return {};
+        }
+        files << url.toLocalFile();
+    }
+    return files;
 }
 
 } // namespace
@@ -86,9 +92,11 @@ void TOutForm::Load1Click() {
         QFileInfo(session_.LastFolder).isDir() ? session_.LastFolder : state_.ProgramDir;
     // No default suffix or initial name: either would narrow the list to one format.
     const OpenFileRequest request{tr("Open File"), PictureFilter(), QString(), lastFolder, QString()};
-    const std::optional<QString> file = interaction_.chooseOpenFile(request);
-    if (file) {
-        LoadPictureFile(*file);
+    const QStringList files = interaction_.chooseOpenFiles(request);
+    if (files.size() == 1) {
+        LoadPictureFile(files.front());
+    } else if (!files.isEmpty()) {
+        QueuePictures(files);
     }
 }
 
@@ -165,18 +173,23 @@ void TOutForm::OpenRecentPicture(const QString& file) {
 }
 
 void TOutForm::dragEnterEvent(QDragEnterEvent* event) {
-    if (DroppedFile(event->mimeData())) {
+    if (!DroppedFiles(event->mimeData()).isEmpty()) {
         event->acceptProposedAction();
     }
 }
 
+// One picture file is loaded as File > Load loads it; several, or a folder, go into the queue.
 void TOutForm::dropEvent(QDropEvent* event) {
-    const std::optional<QString> file = DroppedFile(event->mimeData());
-    if (!file) {
+    const QStringList files = DroppedFiles(event->mimeData());
+    if (files.isEmpty()) {
         return;
     }
     event->acceptProposedAction();
-    LoadPictureFile(*file);
+    if (files.size() == 1 && QFileInfo(files.front()).isFile()) {
+        LoadPictureFile(files.front());
+    } else {
+        QueuePictures(files);
+    }
 }
 
 void TOutForm::AddtoDabbly1Click() {

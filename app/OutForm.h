@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -22,6 +23,9 @@ class QPushButton;
 namespace edgewise {
 
 class BrowserStart;
+class PicturesWindow;
+struct AddAllProgress;
+struct QueuedPicture;
 class GaugeBar;
 class PageAdviser;
 class PictureWindow;
@@ -75,6 +79,7 @@ public slots:
     void ZoomInClick();
     void ZoomOutClick();
     void ActualSizeClick();
+    void Pictures1Click();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -114,6 +119,12 @@ private:
     void RememberPicture(const QString& file);
     void UpdateRecentMenu();
     void OpenRecentPicture(const QString& file);
+    // Several pictures (or folders of them) go into the queue that adds them all (SetWindows.cpp).
+    void QueuePictures(const QStringList& files);
+    // Makes the queue's pages on every core and adds their pairs in its order.
+    QString AddQueuedPictures(const std::vector<QueuedPicture>& pictures, const AddAllProgress& progress);
+    // Shows the pairs now in the game in the Pictures window, when it is open.
+    void RefreshPicturesWindow();
     void SaveWindowPlacement();
     // Puts a picture window where the last run left it, when that is remembered.
     static void RestorePlace(PictureWindow& window, const PictureWindowPlace& place);
@@ -145,8 +156,9 @@ private:
     std::optional<PageVerdict> resultVerdict_; // of the outline in ResultImage
     PageAdviser* pageAdviser_ = nullptr;
     BrowserStart* browserStart_ = nullptr;
-    QLabel* firstHint_ = nullptr; // in the Source Image window until a picture is loaded
-    QString resultFile_;          // the picture the outline in ResultImage was made from
+    PicturesWindow* picturesWindow_ = nullptr; // made when first opened
+    QLabel* firstHint_ = nullptr;              // in the Source Image window until a picture is loaded
+    QString resultFile_;                       // the picture the outline in ResultImage was made from
     bool shownOnce_ = false;
     ReentrantRun run_;
     int exitStatus_ = 0;

@@ -1,4 +1,4 @@
-// The View menu: zooming the active picture window.
+// The View menu: zooming the active picture window; the Pictures window (SetWindows.cpp).
 #include "OutForm.h"
 #include "ui/PictureWindow.h"
 #include "ui/SrcImage.h"
@@ -38,6 +38,9 @@ void TOutForm::CreateViewMenu(QMenuBar& mainMenu) {
     QAction* actualSize1 = view1->addAction(tr("&Actual Size"), this, &TOutForm::ActualSizeClick);
     actualSize1->setObjectName(QStringLiteral("ActualSize1"));
     actualSize1->setShortcut(QKeySequence(tr("Ctrl+0")));
+    view1->addSeparator();
+    view1->addAction(tr("&Pictures"), this, &TOutForm::Pictures1Click)
+        ->setObjectName(QStringLiteral("Pictures1"));
 }
 
 PictureWindow& TOutForm::ZoomTarget() const {

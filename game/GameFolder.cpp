@@ -74,6 +74,30 @@ bool PlacePair(const std::filesystem::path& programDir, std::int32_t number, con
     return PlaceAllOrNone(files, PlacementFor);
 }
 
+// Flushes a folder's entries when an add of several pairs ends with an error, so that the pairs put in
+// place before it stay as surely as those of a whole add.
+class FlushWhenEndedEarly {
+public:
+    explicit FlushWhenEndedEarly(const std::filesystem::path& folder) : folder_(folder) {}
+    FlushWhenEndedEarly(const FlushWhenEndedEarly&) = delete;
+    FlushWhenEndedEarly& operator=(const FlushWhenEndedEarly&) = delete;
+    ~FlushWhenEndedEarly() {
+        if (!armed_) {
+            return;
+        }
+        try {
+            SyncFolder(folder_);
+        } catch (const std::exception&) {
+            // The error that ended the add is the one to report.
+        }
+    }
+    void dismiss() { armed_ = false; }
+
+private:
+    const std::filesystem::path& folder_;
+    bool armed_ = true;
+};
+
 } // namespace
 
 std::vector<std::string> RequiredGameFiles() {
@@ -151,6 +175,14 @@ AddedPair AddPictureToGame(const std::filesystem::path& programDir, const Image3
 
 AddedPair AddPictureToGame(const std::filesystem::path& programDir, const EncodedPair& pair,
                            std::int32_t& pictureCount, bool& resultReady) {
+    const std::vector<AddedPair> added = AddPicturesToGame(programDir, std::span(&pair, 1), pictureCount);
+    resultReady = false;
+    return added.front();
+}
+
+std::vector<AddedPair> AddPicturesToGame(const std::filesystem::path& programDir,
+                                         std::span<const EncodedPair> pairs, std::int32_t& pictureCount,
+                                         const std::function<void(const AddedPair&)>& placed) {
     // Checked before anything is written, so that a pair is never written under a number that
     // cannot be counted.
     if (pictureCount == std::numeric_limits<std::int32_t>::max()) {
@@ -164,20 +196,31 @@ AddedPair AddPictureToGame(const std::filesystem::path& programDir, const Encode
     // Holding the lock, no other add is between staging and placing: a picture's temporary whose
     // program has ended was left by a kill.
     RemoveAbandonedTemporaries(images, IsPictureName);
-    std::int32_t number = NextFreeNumber(programDir, pictureCount);
-    while (!PlacePair(programDir, number, pair)) {
-        // Something took one of the names despite the lock (a program that does not lock): next number.
-        if (number == std::numeric_limits<std::int32_t>::max() - 1) {
+    std::vector<AddedPair> added;
+    added.reserve(pairs.size());
+    const std::int32_t expected = pictureCount;
+    FlushWhenEndedEarly flush{images};
+    for (const EncodedPair& pair : pairs) {
+        if (pictureCount == std::numeric_limits<std::int32_t>::max()) {
             throw std::runtime_error(IntegerOverflowMessage);
         }
-        number = NextFreeNumber(programDir, number + 1);
+        std::int32_t number = NextFreeNumber(programDir, pictureCount);
+        while (!PlacePair(programDir, number, pair)) {
+            // Something took one of the names despite the lock (a program that does not lock): next number.
+            if (number == std::numeric_limits<std::int32_t>::max() - 1) {
+                throw std::runtime_error(IntegerOverflowMessage);
+            }
+            number = NextFreeNumber(programDir, number + 1);
+        }
+        // Only a complete pair moves the numbering on; after a failure the same number is used again.
+        pictureCount = number + 1;
+        added.push_back({number, number != (added.empty() ? expected : added.back().Number + 1)});
+        if (placed) {
+            placed(added.back());
+        }
     }
+    flush.dismiss();
     SyncFolder(images);
-
-    const AddedPair added{number, number != pictureCount};
-    // Only a complete pair moves the numbering on; after a failure the same number is used again.
-    pictureCount = number + 1;
-    resultReady = false;
     return added;
 }
 

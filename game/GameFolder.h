@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,5 +78,16 @@ AddedPair AddPictureToGame(const std::filesystem::path& programDir, const Image3
 // The same for a pair already encoded (EncodePair).
 AddedPair AddPictureToGame(const std::filesystem::path& programDir, const EncodedPair& pair,
                            std::int32_t& pictureCount, bool& resultReady);
+
+// Adds the pairs in their order, each exactly as AddPictureToGame adds it, under one hold of the
+// images folder's lock, so that no other program's pair comes between them: their numbers follow one
+// another, from pictureCount or, when that pair is complete by now, the next free number. The folder's
+// entries are flushed once, after the last pair. placed, when given, hears of each pair as soon as it
+// is in place. On an error the pairs placed before it stay (each is complete, and heard of), nothing of
+// the failing one does, pictureCount is the number after the last pair placed, and the exception
+// carries the message.
+std::vector<AddedPair> AddPicturesToGame(const std::filesystem::path& programDir,
+                                         std::span<const EncodedPair> pairs, std::int32_t& pictureCount,
+                                         const std::function<void(const AddedPair&)>& placed = {});
 
 } // namespace edgewise

@@ -5,6 +5,7 @@
 #include "settings/SettingsTable.h"
 
 #include <algorithm>
+#include <system_error>
 #include <vector>
 
 namespace edgewise {
@@ -183,9 +184,11 @@ std::string OptionLine(std::string_view option, std::string_view help) {
 std::string PairUsage() {
     std::string usage =
         "usage: edgewise-pair [OPTION VALUE]... PICTURE OUTDIR NUMBER\n"
-        "       edgewise-pair [OPTION VALUE]... PICTURE --add GAME_FOLDER\n"
-        "                     adds the pair to the game as \"Add to Dabbly!\" does and prints "
-        "its number\n"
+        "       edgewise-pair [OPTION VALUE]... --add GAME_FOLDER PICTURE...\n"
+        "                     adds the pairs to the game in the order given, each as \"Add to "
+        "Dabbly!\" does,\n"
+        "                     with consecutive numbers, and prints each number; the pages are made "
+        "on all cores\n"
         "PICTURE: .bmp, .png, .jpg, .gif, .webp, .tif or any other format Qt's image readers "
         "know.\n"
         "Each option sets the stored setting it names, for this run:\n";
@@ -251,10 +254,19 @@ PairRequest ParsePairArguments(std::span<const std::string_view> arguments) {
     }
 
     if (request.AddTo) {
-        if (positional.size() != 1 || request.SourceOut) {
-            throw UsageError("--add takes PICTURE alone, no OUTDIR, NUMBER or --source-out");
+        // A folder among them is the OUTDIR of the other form, never a picture.
+        const bool folderGiven = std::any_of(positional.begin(), positional.end(), [](std::string_view name) {
+            std::error_code ignored;
+            return std::filesystem::is_directory(std::filesystem::path(name), ignored);
+        });
+        if (positional.empty() || folderGiven || request.SourceOut) {
+            throw UsageError("--add takes pictures alone, no OUTDIR, NUMBER or --source-out");
         }
-        request.Picture = std::filesystem::path(positional[0]);
+        if (positional.size() > 1 && request.Pdf) {
+            throw UsageError("--pdf takes one picture");
+        }
+        request.Pictures.assign(positional.begin(), positional.end());
+        request.Picture = request.Pictures.front();
         return request;
     }
     if (positional.size() != 3) {

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace edgewise {
 
@@ -24,10 +25,11 @@ public:
 
 // What one run of edgewise-pair is asked to do.
 struct PairRequest {
-    OutlineSettings Settings;      // the built-in values or the preset, then the options given
-    std::filesystem::path Picture; // the picture to load, in any format it opens
-    std::filesystem::path OutDir;  // where l_imgNNN.gif and s_imgNNN.gif go
-    std::int32_t Number = 0;       // the pair's number, 0 or more
+    OutlineSettings Settings;                    // the built-in values or the preset, then the options given
+    std::filesystem::path Picture;               // the picture to load, in any format it opens
+    std::vector<std::filesystem::path> Pictures; // with --add: every picture, in the order given
+    std::filesystem::path OutDir;                // where l_imgNNN.gif and s_imgNNN.gif go
+    std::int32_t Number = 0;                     // the pair's number, 0 or more
     std::optional<std::filesystem::path> SourceOut; // the loaded source picture, as a 24-bit BMP
     std::optional<std::filesystem::path> AddTo;     // --add: the game folder to add the pair to
     std::optional<std::filesystem::path> Pdf;       // --pdf: the outline's page, as Export PDF writes it

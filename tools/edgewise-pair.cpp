@@ -1,13 +1,14 @@
 // Makes one picture pair of the game from a picture file (any format the program loads) with the
 // program's own loading, pipeline and GIF writer, so that demo pictures and test fixtures are
 // exactly what "Add to Dabbly!" would write; with --add it adds the pair to a game folder as
-// "Add to Dabbly!" does.
+// "Add to Dabbly!" does, and with several pictures adds them all, their pages made on every core.
 
 #include "BitmapWriting.h"
 #include "PageReport.h"
 #include "PairArguments.h"
 #include "export/OutlinePage.h"
 #include "game/GameFolder.h"
+#include "pair/BatchAdd.h"
 #include "pair/MakePair.h"
 #include "pair/PairFiles.h"
 
@@ -60,6 +61,43 @@ edgewise::AddedPair AddToGame(const std::filesystem::path& game, const edgewise:
     return edgewise::AddPictureToGame(game, files, pictureCount, resultReady);
 }
 
+// Makes every picture's pair on all cores, then adds them to the game in their order, with numbers
+// that follow one another; each number is printed as soon as its pair is in place.
+int AddManyToGame(const edgewise::PairRequest& request) {
+    const edgewise::GameFilesCheck check = edgewise::CheckGameFiles(*request.AddTo);
+    if (!check.allPresent()) {
+        throw std::runtime_error(edgewise::MissingGameFilesMessage);
+    }
+    std::vector<edgewise::BatchPicture> pictures;
+    for (const std::filesystem::path& picture : request.Pictures) {
+        pictures.push_back({picture, request.Settings});
+    }
+    std::vector<edgewise::BatchPair> made;
+    try {
+        made = *edgewise::MakeBatchPairs(pictures, edgewise::AvailableCores(), true);
+    } catch (const edgewise::BatchPictureError& error) {
+        throw std::runtime_error(request.Pictures[error.index()].string() + ": " + error.what());
+    }
+    for (std::size_t at = 0; at < made.size(); ++at) {
+        if (const std::optional<std::string> line = edgewise::PageReportLine(*made[at].Page)) {
+            std::cerr << request.Pictures[at].string() << ": " << *line << '\n';
+        }
+    }
+    std::vector<edgewise::EncodedPair> files;
+    files.reserve(made.size());
+    for (edgewise::BatchPair& pair : made) {
+        files.push_back(std::move(pair.Files));
+    }
+    std::int32_t pictureCount = check.PictureCount;
+    edgewise::AddPicturesToGame(*request.AddTo, files, pictureCount, [](const edgewise::AddedPair& added) {
+        if (added.NumberMoved) {
+            std::cerr << edgewise::NumberMovedMessage(added.Number) << '\n';
+        }
+        std::cout << added.Number << std::endl; // at once: a caller may be stopped before the next
+    });
+    return 0;
+}
+
 // The pair's files under the game's names in the request's folder, with the source picture when asked.
 void WriteIntoFolder(const edgewise::PairRequest& request, const edgewise::MadePair& pair) {
     std::vector<std::uint8_t> source;
@@ -86,6 +124,9 @@ int main(int argc, char* argv[]) {
         if (request.HelpOnly) {
             std::cout << edgewise::PairUsage();
             return 0;
+        }
+        if (request.Pictures.size() > 1) {
+            return AddManyToGame(request);
         }
         const edgewise::MadePair pair = MakeRequestedPair(request);
         // The page's warning, as the window gives it; the pair is made all the same.

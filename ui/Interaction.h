@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QDialog;
@@ -25,6 +26,11 @@ public:
 
     // The file-open dialog (existing files only); nothing when the user cancels.
     virtual std::optional<QString> chooseOpenFile(const OpenFileRequest& request) = 0;
+    // The same dialog taking one file or several; an empty list when the user cancels.
+    virtual QStringList chooseOpenFiles(const OpenFileRequest& request) {
+        const std::optional<QString> file = chooseOpenFile(request);
+        return file ? QStringList{*file} : QStringList{};
+    }
     // A modal message box with the error icon and an OK button. The text is the message itself;
     // details, when given, say which file, what the system reported and what to do next.
     virtual void showErrorMessage(const QString& text, const QString& details = {}) = 0;

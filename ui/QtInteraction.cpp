@@ -50,6 +50,18 @@ std::optional<QString> QtInteraction::chooseOpenFile(const OpenFileRequest& requ
     return dialog.selectedFiles().constFirst();
 }
 
+QStringList QtInteraction::chooseOpenFiles(const OpenFileRequest& request) {
+    QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialFolder, request.filter);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.selectFile(request.initialFileName);
+    if (dialog.exec() != QDialog::Accepted) {
+        return {};
+    }
+    return dialog.selectedFiles();
+}
+
 void QtInteraction::showErrorMessage(const QString& text, const QString& details) {
     ShowErrorBox(text, details);
 }

@@ -8,6 +8,7 @@ namespace edgewise {
 class QtInteraction : public Interaction {
 public:
     std::optional<QString> chooseOpenFile(const OpenFileRequest& request) override;
+    QStringList chooseOpenFiles(const OpenFileRequest& request) override;
     void showErrorMessage(const QString& text, const QString& details = {}) override;
     void showException(const QString& text, const QString& details = {}) override;
     void setBusyCursor(bool busy) override;

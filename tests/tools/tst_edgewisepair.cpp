@@ -198,7 +198,7 @@ private slots:
         for (const char* option :
              {"--min-patch N", "--line-width 1|2|3", "--seal-corners yes|no",
               "--preset drawing|photo|clean-photo", "--outline filter|clean", "--close-gaps N", "--loading N",
-              "--detail 1|2|3", "--source-out", "PICTURE --add GAME_FOLDER"}) {
+              "--detail 1|2|3", "--source-out", "--add GAME_FOLDER PICTURE..."}) {
             QVERIFY2(run.standardOutput.contains(option), option);
         }
     }
@@ -377,7 +377,7 @@ private slots:
                                         << "edgewise-pair: unknown option '--size'\n";
         QTest::newRow("--add with an output folder")
             << QStringList{"{picture}", "{out}", "--add", "{out}"} << ""
-            << "edgewise-pair: --add takes PICTURE alone, no OUTDIR, NUMBER or --source-out\n";
+            << "edgewise-pair: --add takes pictures alone, no OUTDIR, NUMBER or --source-out\n";
         QTest::newRow("number missing") << (withSource + QStringList{"{picture}", "{out}"}) << ""
                                         << "edgewise-pair: PICTURE, OUTDIR and NUMBER are needed, 2 given\n";
     }

@@ -21,6 +21,8 @@ public:
     std::function<std::optional<QString>(const OpenFileRequest&)> onChooseOpenFile;
     std::deque<std::optional<QString>> openFileAnswers;
     std::vector<OpenFileRequest> openFileRequests;
+    // Answers of the dialog that takes several files, in order; without one the single answers serve.
+    std::deque<QStringList> openFilesAnswers;
 
     // Runs while a dialog would be shown modally: the test may fill the dialog and press its buttons,
     // and returns the result code. Without it every dialog is rejected at once.
@@ -45,6 +47,16 @@ public:
         }
         std::optional<QString> answer = openFileAnswers.front();
         openFileAnswers.pop_front();
+        return answer;
+    }
+
+    QStringList chooseOpenFiles(const OpenFileRequest& request) override {
+        if (openFilesAnswers.empty()) {
+            return Interaction::chooseOpenFiles(request);
+        }
+        openFileRequests.push_back(request);
+        QStringList answer = openFilesAnswers.front();
+        openFilesAnswers.pop_front();
         return answer;
     }
 
