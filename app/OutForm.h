@@ -65,6 +65,7 @@ public slots:
     void PlayinBrowser1Click();
     void Print1Click();
     void ExportPdf1Click();
+    void ExportSvg1Click();
     void Button1Click();
     void Exit1Click();
     void ExitButtonClick();
@@ -132,6 +133,7 @@ private:
     QLabel* statusText_ = nullptr;
     QAction* print1_ = nullptr;
     QAction* exportPdf1_ = nullptr;
+    QAction* exportSvg1_ = nullptr;
     TSrcForm* srcForm_ = nullptr;
     TResForm* resForm_ = nullptr;
 

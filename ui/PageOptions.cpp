@@ -41,6 +41,10 @@ PageOptions::PageOptions(const Image32* picture, QWidget* parent) : QWidget(pare
     }
     sealCorners_ = new QCheckBox(tr("Seal corners (no fill leaks diagonally)"), this);
     sealCorners_->setObjectName(QStringLiteral("SealCorners"));
+    printLines_ = new QComboBox(this);
+    printLines_->setObjectName(QStringLiteral("PrintLines"));
+    printLines_->addItem(tr("Smooth lines"), PrintSmoothLines);
+    printLines_->addItem(tr("Pixels as in the game"), PrintPixels);
     preset_->setToolTip(
         tr("Fills in the settings that suit a drawing or a photo; change them further as you like"));
     minPatch_->setToolTip(tr("Areas of fewer pixels than this are merged into their neighbours, so the page "
@@ -49,6 +53,10 @@ PageOptions::PageOptions(const Image32* picture, QWidget* parent) : QWidget(pare
     sealCorners_->setToolTip(
         tr("Closes lines that touch only at a corner, so that a fill cannot leak through "
            "diagonally"));
+
+    printLines_->setToolTip(
+        tr("How Print, Export PDF and Export SVG draw the lines: traced into smooth "
+           "curves, or every pixel a square as in the game; the page itself stays as it is"));
 
     auto* choice = new QFormLayout;
     choice->addRow(tr("Preset :"), preset_);
@@ -61,6 +69,9 @@ PageOptions::PageOptions(const Image32* picture, QWidget* parent) : QWidget(pare
     layout->addWidget(preview_);
     layout->addLayout(form);
     layout->addWidget(sealCorners_);
+    auto* printing = new QFormLayout;
+    printing->addRow(tr("Printed lines :"), printLines_);
+    layout->addLayout(printing);
     layout->addStretch();
 
     connect(preset_, &QComboBox::activated, this, [this](int index) {
@@ -82,12 +93,14 @@ void PageOptions::SettingsToControls(const OutlineSettings& settings) {
         std::clamp(settings.LineWidth, LineWidthRange.Lowest, LineWidthRange.Highest) -
         LineWidthRange.Lowest);
     sealCorners_->setChecked(settings.SealCorners);
+    printLines_->setCurrentIndex(std::max(0, printLines_->findData(settings.PrintLines)));
 }
 
 void PageOptions::ControlsToSettings(OutlineSettings& settings) const {
     settings.MinPatch = minPatch_->value();
     settings.LineWidth = lineWidth_->currentIndex() + LineWidthRange.Lowest;
     settings.SealCorners = sealCorners_->isChecked();
+    settings.PrintLines = printLines_->currentData().toInt();
 }
 
 void PageOptions::ShowWhatApplies(const ModeControls& uses) {
