@@ -15,9 +15,9 @@ namespace {
 constexpr int WordBits = static_cast<int>(sizeof(potrace_word) * CHAR_BIT);
 // Page pixels traced beyond each edge of the page, so that curves round off outside it.
 constexpr int Rim = 2;
-// Interpolated darkness from which a point is ink: below one half, so that two pixels that touch
-// only at a corner (one half there) stay one line.
-constexpr double InkLevel = 0.4;
+// Interpolated darkness from which a point is ink: one half, between the pixel centres of ink (1)
+// and of paper (0), so that a smoothing renderer sees each pixel as much ink or paper as the page has.
+constexpr double InkLevel = 0.5;
 
 struct ParamFree {
     void operator()(potrace_param_t* param) const { potrace_param_free(param); }
@@ -55,6 +55,35 @@ struct FineBitmap {
     std::vector<potrace_word> words;
     potrace_bitmap_t bitmap{};
 };
+
+void SetFine(FineBitmap& fine, int u, int v) {
+    if (u >= 0 && v >= 0 && u < fine.bitmap.w && v < fine.bitmap.h) {
+        fine.words[static_cast<std::size_t>(v * fine.bitmap.dy + u / WordBits)] |=
+            potrace_word{1} << (WordBits - 1 - u % WordBits);
+    }
+}
+
+// Where two ink pixels meet only at a corner, the level passes through that very point: a block of
+// ink half a page pixel across keeps them one line, as the game's fill sees them.
+void JoinCornerContacts(const InkShapes& page, FineBitmap& fine) {
+    const auto ink = [&page](int x, int y) { return page.areaAt(x, y) < 0; };
+    for (int y = 1; y < page.Height; ++y) {
+        for (int x = 1; x < page.Width; ++x) {
+            const bool falling = ink(x - 1, y - 1) && ink(x, y) && !ink(x, y - 1) && !ink(x - 1, y);
+            const bool rising = ink(x, y - 1) && ink(x - 1, y) && !ink(x - 1, y - 1) && !ink(x, y);
+            if (!falling && !rising) {
+                continue;
+            }
+            const int u = (x + Rim) * TracingFactor;
+            const int v = (y + Rim) * TracingFactor;
+            for (int dv = -1; dv <= 0; ++dv) {
+                for (int du = -1; du <= 0; ++du) {
+                    SetFine(fine, u + du, v + dv);
+                }
+            }
+        }
+    }
+}
 
 FineBitmap FineInk(const InkShapes& page) {
     const int width = (page.Width + 2 * Rim) * TracingFactor;
@@ -102,6 +131,7 @@ FineBitmap FineInk(const InkShapes& page) {
             }
         }
     }
+    JoinCornerContacts(page, fine);
     fine.bitmap.map = fine.words.data();
     return fine;
 }
