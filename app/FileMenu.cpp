@@ -7,6 +7,7 @@
 #include "PlacementNotice.h"
 #include "export/OutlinePage.h"
 #include "export/OutlinePrinting.h"
+#include "export/OutlineSvg.h"
 #include "export/PlayPage.h"
 #include "game/GameFolder.h"
 #include "pair/MakePair.h"
@@ -80,6 +81,8 @@ void TOutForm::CreateFileMenu(QMenuBar& mainMenu) {
     print1_->setObjectName(QStringLiteral("Print1"));
     exportPdf1_ = file1->addAction(tr("&Export PDF..."), this, &TOutForm::ExportPdf1Click);
     exportPdf1_->setObjectName(QStringLiteral("ExportPdf1"));
+    exportSvg1_ = file1->addAction(tr("Export S&VG..."), this, &TOutForm::ExportSvg1Click);
+    exportSvg1_->setObjectName(QStringLiteral("ExportSvg1"));
     file1->addSeparator()->setObjectName(QStringLiteral("N1"));
     QAction* exit1 = file1->addAction(tr("E&xit"), this, &TOutForm::Exit1Click);
     exit1->setObjectName(QStringLiteral("Exit1"));
@@ -295,7 +298,7 @@ void TOutForm::Print1Click() {
         if (interaction_.execDialog(dialog) != QDialog::Accepted) {
             return;
         }
-        PrintOutline(printer, state_.Images.ResultImage);
+        PrintOutline(printer, state_.Images.ResultImage, LineStyleOf(state_.Settings.PrintLines));
         const QString where = printer.outputFileName().isEmpty()
                                   ? tr("to %1").arg(printer.printerName())
                                   : tr("into %1").arg(QDir::toNativeSeparators(printer.outputFileName()));
@@ -319,12 +322,39 @@ void TOutForm::ExportPdf1Click() {
                 return;
             }
             pdf = dialog.selectedFiles().constFirst();
-            ExportOutlinePdf(pdf, state_.Images.ResultImage, LocalePageSize());
+            ExportOutlinePdf(pdf, state_.Images.ResultImage, LocalePageSize(),
+                             LineStyleOf(state_.Settings.PrintLines));
             showStatus(tr("Saved the outline of %1 as %2")
                            .arg(QFileInfo(resultFile_).fileName(), QDir::toNativeSeparators(pdf)));
         },
         [&](const QString& message) {
             return pdf.isEmpty() ? QString() : MessageDetails::ForExport(pdf, message);
+        });
+}
+
+void TOutForm::ExportSvg1Click() {
+    QString svg;
+    RunGuarded(
+        interaction_,
+        [&] {
+            QFileDialog dialog(this, tr("Export SVG"),
+                               QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                               tr("SVG drawings (*.svg)"));
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setDefaultSuffix(QStringLiteral("svg"));
+            const QString name = ResultPictureName();
+            dialog.selectFile((name.isEmpty() ? tr("outline") : name) + QStringLiteral(".svg"));
+            if (interaction_.execDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+                return;
+            }
+            svg = dialog.selectedFiles().constFirst();
+            ExportOutlineSvg(svg, state_.Images.ResultImage, LocalePageSize(),
+                             LineStyleOf(state_.Settings.PrintLines));
+            showStatus(tr("Saved the outline of %1 as %2")
+                           .arg(QFileInfo(resultFile_).fileName(), QDir::toNativeSeparators(svg)));
+        },
+        [&](const QString& message) {
+            return svg.isEmpty() ? QString() : MessageDetails::ForExport(svg, message);
         });
 }
 

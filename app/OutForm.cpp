@@ -216,6 +216,7 @@ void TOutForm::UpdateMainLayout() {
     addtoDabbly1_->setEnabled(state_.ResultReady);
     print1_->setEnabled(state_.ResultReady || outlineMade_);
     exportPdf1_->setEnabled(state_.ResultReady || outlineMade_);
+    exportSvg1_->setEnabled(state_.ResultReady || outlineMade_);
     if (state_.ResultPopupLive && resForm_ != nullptr) {
         resForm_->AddtoDabbly1()->setEnabled(state_.ResultReady);
     }

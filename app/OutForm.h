@@ -69,6 +69,7 @@ public slots:
     void PlayinBrowser1Click();
     void Print1Click();
     void ExportPdf1Click();
+    void ExportSvg1Click();
     void Button1Click();
     void Exit1Click();
     void ExitButtonClick();
@@ -145,6 +146,7 @@ private:
     QLabel* statusText_ = nullptr;
     QAction* print1_ = nullptr;
     QAction* exportPdf1_ = nullptr;
+    QAction* exportSvg1_ = nullptr;
     TSrcForm* srcForm_ = nullptr;
     TResForm* resForm_ = nullptr;
 

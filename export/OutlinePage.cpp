@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QPen>
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -50,7 +51,8 @@ std::map<QRgb, QPainterPath> BlocksByColour(const OutlinePlacement& placement, c
 }
 
 // The whole PDF file of the outline's page, made in memory.
-QByteArray OutlinePdf(const Image32& picture, const QPageSize& pageSize, const std::string& cannotCreate) {
+QByteArray OutlinePdf(const Image32& picture, const QPageSize& pageSize, LineStyle style,
+                      const std::string& cannotCreate) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -63,7 +65,7 @@ QByteArray OutlinePdf(const Image32& picture, const QPageSize& pageSize, const s
         if (!painter.begin(&writer)) {
             throw std::runtime_error(cannotCreate);
         }
-        PaintOutlinePage(painter, writer.pageLayout(), writer.resolution(), picture);
+        PaintOutlinePage(painter, writer.pageLayout(), writer.resolution(), picture, style);
         painter.end();
     }
     return bytes;
@@ -104,13 +106,50 @@ void PaintOutline(QPainter& painter, const OutlinePlacement& placement, const Im
     painter.restore();
 }
 
-void PaintOutlinePage(QPainter& painter, const QPageLayout& layout, int resolution, const Image32& picture) {
+QRectF PlaceSmoothOutline(const QRect& page, const QRect& printable, QSize picture) {
+    const double scale = std::min(static_cast<double>(printable.width()) / picture.width(),
+                                  static_cast<double>(printable.height()) / picture.height());
+    const QSizeF size(picture.width() * scale, picture.height() * scale);
+    QRectF target(QPointF(page.left() + (page.width() - size.width()) / 2,
+                          page.top() + (page.height() - size.height()) / 2),
+                  size);
+    // Margins that differ side to side could push the centred picture off the printable area.
+    const QRectF inside(printable);
+    target.moveLeft(
+        std::clamp(target.left(), inside.left(), std::max(inside.left(), inside.right() - size.width())));
+    target.moveTop(
+        std::clamp(target.top(), inside.top(), std::max(inside.top(), inside.bottom() - size.height())));
+    return target;
+}
+
+void PaintTracedOutline(QPainter& painter, const QRectF& target, QSize picture, const TracedOutline& traced) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setClipRect(target);
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / picture.width(), target.height() / picture.height());
+    painter.setBrush(Qt::black);
+    painter.setPen(traced.Pen > 0 ? QPen(Qt::black, traced.Pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
+                                  : QPen(Qt::NoPen));
+    for (const QPainterPath& shape : traced.Shapes) {
+        painter.drawPath(shape);
+    }
+    painter.restore();
+}
+
+void PaintOutlinePage(QPainter& painter, const QPageLayout& layout, int resolution, const Image32& picture,
+                      LineStyle style) {
     const QRect page = layout.fullRectPixels(resolution);
     const QRect printable = layout.paintRectPixels(resolution);
-    const OutlinePlacement placement =
-        PlaceOutline(page, printable, QSize(picture.width(), picture.height()));
+    const QSize size(picture.width(), picture.height());
     painter.translate(-printable.topLeft());
-    PaintOutline(painter, placement, picture);
+    if (style == LineStyle::Pixels) {
+        PaintOutline(painter, PlaceOutline(page, printable, size), picture);
+        return;
+    }
+    const QRectF target = PlaceSmoothOutline(page, printable, size);
+    const double mmPerPixel = target.width() / size.width() / resolution * 25.4;
+    PaintTracedOutline(painter, target, size, TraceOutline(picture, style, PenForThinLines(mmPerPixel)));
 }
 
 void SetUpOutlinePage(QPagedPaintDevice& device, const QPageSize& pageSize) {
@@ -121,8 +160,10 @@ QMarginsF OutlineMargins() {
     return ThinMargins;
 }
 
-void ExportOutlinePdf(const QString& fileName, const Image32& picture, const QPageSize& pageSize) {
-    const QByteArray pdf = OutlinePdf(picture, pageSize, "Cannot create file " + fileName.toStdString());
+void ExportOutlinePdf(const QString& fileName, const Image32& picture, const QPageSize& pageSize,
+                      LineStyle style) {
+    const QByteArray pdf =
+        OutlinePdf(picture, pageSize, style, "Cannot create file " + fileName.toStdString());
     ReplaceFileContents(std::filesystem::path(fileName.toStdU16String()),
                         std::span(reinterpret_cast<const std::uint8_t*>(pdf.constData()),
                                   static_cast<std::size_t>(pdf.size())));

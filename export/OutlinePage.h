@@ -1,11 +1,13 @@
 #pragma once
 
+#include "TracedOutline.h"
 #include "imaging/Image32.h"
 
 #include <QLocale>
 #include <QMarginsF>
 #include <QPageSize>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 
 class QPageLayout;
@@ -30,9 +32,18 @@ OutlinePlacement PlaceOutline(const QRect& page, const QRect& printable, QSize p
 // rectangles without smoothing so that lines stay crisp at any resolution. White is the paper.
 void PaintOutline(QPainter& painter, const OutlinePlacement& placement, const Image32& picture);
 
+// Where the smooth outline goes: centred on the page, as large as fits into the printable area.
+QRectF PlaceSmoothOutline(const QRect& page, const QRect& printable, QSize picture);
+
+// Paints the traced outline into target (device pixels), cut off at the page's edge: black paths, and
+// the pen along them when the traced outline has one.
+void PaintTracedOutline(QPainter& painter, const QRectF& target, QSize picture, const TracedOutline& traced);
+
 // Paints the outline on a device's page of this layout and resolution; the painter's origin is the
-// printable area's corner, as a printer's and a PDF writer's are.
-void PaintOutlinePage(QPainter& painter, const QPageLayout& layout, int resolution, const Image32& picture);
+// printable area's corner, as a printer's and a PDF writer's are. Smooth lines are traced as large
+// as fits, as thick as the page's and at least ThinnestLineMm; pixels as PaintOutline paints them.
+void PaintOutlinePage(QPainter& painter, const QPageLayout& layout, int resolution, const Image32& picture,
+                      LineStyle style);
 
 // Gives a page device the outline's page: the page size, landscape like the picture, thin margins.
 void SetUpOutlinePage(QPagedPaintDevice& device, const QPageSize& pageSize);
@@ -44,7 +55,8 @@ QMarginsF OutlineMargins();
 // the file, every write and the flush checked, and renamed over it only when complete, so that a full
 // disk leaves the file that was there as it was. Throws std::runtime_error "Cannot create file
 // <fileName>" when it cannot be written there, "Stream write error" when writing or flushing fails.
-void ExportOutlinePdf(const QString& fileName, const Image32& picture, const QPageSize& pageSize);
+void ExportOutlinePdf(const QString& fileName, const Image32& picture, const QPageSize& pageSize,
+                      LineStyle style);
 
 // The resolution of exported PDFs, in device pixels per inch.
 inline constexpr int PdfResolution = 600;

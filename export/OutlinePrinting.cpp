@@ -17,12 +17,12 @@ void SetUpOutlinePrinter(QPrinter& printer) {
     printer.setPageMargins(OutlineMargins(), QPageLayout::Millimeter);
 }
 
-void PrintOutline(QPrinter& printer, const Image32& picture) {
+void PrintOutline(QPrinter& printer, const Image32& picture, LineStyle style) {
     QPainter painter;
     if (!painter.begin(&printer)) {
         throw std::runtime_error("Printing failed: the printer could not be started");
     }
-    PaintOutlinePage(painter, printer.pageLayout(), printer.resolution(), picture);
+    PaintOutlinePage(painter, printer.pageLayout(), printer.resolution(), picture, style);
     if (!painter.end()) {
         throw std::runtime_error("Printing failed");
     }

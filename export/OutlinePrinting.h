@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TracedOutline.h"
 #include "imaging/Image32.h"
 
 class QPrinter;
@@ -10,8 +11,8 @@ namespace edgewise {
 // printer; the locale's paper when there is no real printer (Qt's PDF fallback).
 void SetUpOutlinePrinter(QPrinter& printer);
 
-// Prints the outline as one page on printer, as the printer is set up. Throws std::runtime_error
-// when the printer cannot be started.
-void PrintOutline(QPrinter& printer, const Image32& picture);
+// Prints the outline as one page on printer, as the printer is set up, in the style given. Throws
+// std::runtime_error when the printer cannot be started.
+void PrintOutline(QPrinter& printer, const Image32& picture, LineStyle style);
 
 } // namespace edgewise

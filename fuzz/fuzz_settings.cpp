@@ -99,6 +99,7 @@ public:
         s.Outline = number("Main/Outline", defaults.Outline, 0, LastOutlineMode);
         s.CloseGaps = number("Main/CloseGaps", defaults.CloseGaps, 0, Largest);
         s.Detail = number("Main/Detail", defaults.Detail, 1, 3);
+        s.PrintLines = number("Main/PrintLines", defaults.PrintLines, 0, 1);
     }
 
     const Expected& expected() const { return expected_; }

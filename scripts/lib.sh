@@ -32,13 +32,14 @@ ensure_packages() {
 }
 
 # Packages every build needs.
-BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-image-formats-plugins libopencv-imgproc-dev)
+BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-image-formats-plugins libopencv-imgproc-dev
+                libpotrace-dev)
 # Packages the tests, benchmarks and fuzzers need.
 # nodejs runs the browser tests in chromium and firefox-esr (puppeteer-core, from
 # tests/browser/package-lock.json); poppler-utils
-# renders the exported PDFs in the printing tests.
+# renders the exported PDFs in the printing tests, librsvg2-bin (rsvg-convert) the exported SVGs.
 TEST_PACKAGES=(python3 g++-mingw-w64-x86-64 libgif-dev libbenchmark-dev libopencv-imgproc-dev clang libclang-rt-14-dev chromium
-               time nodejs poppler-utils firefox-esr desktop-file-utils appstream)
+               time nodejs poppler-utils librsvg2-bin firefox-esr desktop-file-utils appstream)
 
 # Debian's npm, unless a nodejs that brings its own npm is installed (such a nodejs conflicts with it).
 ensure_npm() {

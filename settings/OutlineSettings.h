@@ -12,6 +12,10 @@ inline constexpr std::int32_t OutlineShapes = 2;
 // Main/Outline of the filter pipeline's lines with the shapes' borders.
 inline constexpr std::int32_t OutlineLinesAndShapes = 3;
 
+// Main/PrintLines: the lines traced into smooth curves, or every pixel a square as in the game.
+inline constexpr std::int32_t PrintSmoothLines = 0;
+inline constexpr std::int32_t PrintPixels = 1;
+
 // The game's page, which bounds the values of some settings.
 inline constexpr int PictureWidth = 355;
 inline constexpr int PictureHeight = 265;
@@ -38,6 +42,8 @@ struct OutlineSettings {
     std::int32_t Outline = 0;    // 0 = the filter pipeline, OutlineCleanLines = clean lines
     std::int32_t CloseGaps = 15; // clean lines: longest bridge across a gap, in pixels
     std::int32_t Detail = 2;     // shapes page: 1 few big areas, 2 medium, 3 many
+    // How Print and the exported PDF and SVG draw the lines; the page and its GIF never change.
+    std::int32_t PrintLines = 0; // PrintSmoothLines or PrintPixels
 
     // x is the kernel column (1 = leftmost), y the kernel row (1 = top).
     static constexpr int filterIndex(int x, int y) { return (x - 1) * FilterSize + (y - 1); }

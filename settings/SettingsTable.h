@@ -86,6 +86,10 @@ constexpr std::string_view OutlineModeName(std::int32_t mode) {
     return OutlineModes[mode].ToolName;
 }
 
+constexpr std::string_view PrintLinesName(std::int32_t printLines) {
+    return printLines == PrintPixels ? "pixels" : "smooth";
+}
+
 inline constexpr std::array MainRows{
     SettingRow{.Section = MainSection,
                .Key = "Loading",
@@ -156,6 +160,16 @@ inline constexpr std::array MainRows{
                .Offered = {1, 3},
                .Option = "--detail",
                .Help = "detail of the shapes page: 1 few big areas, 2 medium, 3 many"},
+    SettingRow{.Section = MainSection,
+               .Key = "PrintLines",
+               .Field = &OutlineSettings::PrintLines,
+               .BuiltIn = PrintSmoothLines,
+               .Stored = {PrintSmoothLines, PrintPixels},
+               .Offered = {PrintSmoothLines, PrintPixels},
+               .ValueName = PrintLinesName,
+               .Option = "--print-lines",
+               .Help =
+                   "lines of the --pdf and --svg page: traced smooth (built in) or pixels as in the game"},
 };
 
 inline constexpr std::array ScaleAndOffsetRows{

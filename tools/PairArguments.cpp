@@ -208,6 +208,8 @@ std::string PairUsage() {
     usage += OptionLine("--source-out FILE.bmp", "also writes the loaded picture, as a 24-bit bitmap");
     usage += OptionLine("--pdf FILE.pdf", "also writes the outline's page as \"Export PDF...\" does, "
                                           "before the pair");
+    usage +=
+        OptionLine("--svg FILE.svg", "also writes the outline as \"Export SVG...\" does, before the pair");
     return usage;
 }
 
@@ -248,6 +250,8 @@ PairRequest ParsePairArguments(std::span<const std::string_view> arguments) {
             request.SourceOut = std::filesystem::path(value);
         } else if (argument == "--pdf") {
             request.Pdf = std::filesystem::path(value);
+        } else if (argument == "--svg") {
+            request.Svg = std::filesystem::path(value);
         } else {
             throw UsageError("unknown option " + Quoted(argument));
         }

@@ -33,6 +33,7 @@ struct PairRequest {
     std::optional<std::filesystem::path> SourceOut; // the loaded source picture, as a 24-bit BMP
     std::optional<std::filesystem::path> AddTo;     // --add: the game folder to add the pair to
     std::optional<std::filesystem::path> Pdf;       // --pdf: the outline's page, as Export PDF writes it
+    std::optional<std::filesystem::path> Svg;       // --svg: the outline's drawing, as Export SVG writes it
     bool HelpOnly = false;                          // --help: print the usage and do nothing else
 };
 

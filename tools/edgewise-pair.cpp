@@ -7,6 +7,7 @@
 #include "PageReport.h"
 #include "PairArguments.h"
 #include "export/OutlinePage.h"
+#include "export/OutlineSvg.h"
 #include "game/GameFolder.h"
 #include "pair/BatchAdd.h"
 #include "pair/MakePair.h"
@@ -110,9 +111,19 @@ void WriteIntoFolder(const edgewise::PairRequest& request, const edgewise::MadeP
 }
 
 // The outline's page as "Export PDF..." writes it, on the paper of the locale.
-void WritePdf(const std::filesystem::path& pdf, const edgewise::MadePair& pair) {
+void WritePdf(const std::filesystem::path& pdf, const edgewise::MadePair& pair,
+              const edgewise::PairRequest& request) {
     edgewise::ExportOutlinePdf(QString::fromStdU16String(pdf.u16string()), pair.Images.ResultImage,
-                               edgewise::LocalePageSize());
+                               edgewise::LocalePageSize(),
+                               edgewise::LineStyleOf(request.Settings.PrintLines));
+}
+
+// The outline's drawing as "Export SVG..." writes it, on the paper of the locale.
+void WriteSvg(const std::filesystem::path& svg, const edgewise::MadePair& pair,
+              const edgewise::PairRequest& request) {
+    edgewise::ExportOutlineSvg(QString::fromStdU16String(svg.u16string()), pair.Images.ResultImage,
+                               edgewise::LocalePageSize(),
+                               edgewise::LineStyleOf(request.Settings.PrintLines));
 }
 
 } // namespace
@@ -137,7 +148,10 @@ int main(int argc, char* argv[]) {
             }
         };
         if (request.Pdf) {
-            WritePdf(*request.Pdf, pair);
+            WritePdf(*request.Pdf, pair, request);
+        }
+        if (request.Svg) {
+            WriteSvg(*request.Svg, pair, request);
         }
         if (request.AddTo) {
             const edgewise::AddedPair added = AddToGame(*request.AddTo, pair.Files);

@@ -46,6 +46,10 @@ PageOptions::PageOptions(const Image32* picture, const OutlineSettings& builtIn,
     }
     sealCorners_ = new QCheckBox(tr("S&eal corners (no fill leaks diagonally)"), this);
     sealCorners_->setObjectName(QStringLiteral("SealCorners"));
+    printLines_ = new QComboBox(this);
+    printLines_->setObjectName(QStringLiteral("PrintLines"));
+    printLines_->addItem(tr("Smooth lines"), PrintSmoothLines);
+    printLines_->addItem(tr("Pixels as in the game"), PrintPixels);
     preset_->setToolTip(
         tr("Fills in the settings that suit a drawing or a photo, and names the one in effect; "
            "\"Custom\" once a value differs from every preset"));
@@ -55,6 +59,10 @@ PageOptions::PageOptions(const Image32* picture, const OutlineSettings& builtIn,
     sealCorners_->setToolTip(
         tr("Closes lines that touch only at a corner, so that a fill cannot leak through "
            "diagonally"));
+
+    printLines_->setToolTip(
+        tr("How Print, Export PDF and Export SVG draw the lines: traced into smooth "
+           "curves, or every pixel a square as in the game; the page itself stays as it is"));
 
     auto* choice = new QFormLayout;
     choice->addRow(tr("&Preset :"), preset_);
@@ -69,6 +77,9 @@ PageOptions::PageOptions(const Image32* picture, const OutlineSettings& builtIn,
     layout->addWidget(outlineChoice_);
     layout->addLayout(form);
     layout->addWidget(sealCorners_);
+    auto* printing = new QFormLayout;
+    printing->addRow(tr("Printed lines (PDF, S&VG) :"), printLines_);
+    layout->addLayout(printing);
 
     connect(preset_, &QComboBox::activated, this, [this](int index) {
         if (const std::optional<OutlineSettings> settings = itemSettings(index)) {
@@ -87,6 +98,7 @@ void PageOptions::SettingsToControls(const OutlineSettings& settings) {
         LineWidthRange.Lowest);
     sealCorners_->setChecked(settings.SealCorners);
     outlineChoice_->SettingsToControls(settings);
+    printLines_->setCurrentIndex(std::max(0, printLines_->findData(settings.PrintLines)));
 }
 
 void PageOptions::ControlsToSettings(OutlineSettings& settings) const {
@@ -94,6 +106,7 @@ void PageOptions::ControlsToSettings(OutlineSettings& settings) const {
     settings.LineWidth = lineWidth_->currentIndex() + LineWidthRange.Lowest;
     settings.SealCorners = sealCorners_->isChecked();
     outlineChoice_->ControlsToSettings(settings);
+    settings.PrintLines = printLines_->currentData().toInt();
 }
 
 std::optional<OutlineSettings> PageOptions::itemSettings(int item) const {
@@ -121,7 +134,7 @@ void PageOptions::ShowPresetOf(const OutlineSettings& edited) {
 QList<QWidget*> PageOptions::controlsInOrder() const {
     QList<QWidget*> controls{preset_, preview_->tintBox()};
     controls += outlineChoice_->controlsInOrder();
-    controls += QList<QWidget*>{minPatch_, lineWidth_, sealCorners_};
+    controls += QList<QWidget*>{minPatch_, lineWidth_, sealCorners_, printLines_};
     return controls;
 }
 

@@ -59,6 +59,7 @@ private:
     QSpinBox* minPatch_ = nullptr;
     QComboBox* lineWidth_ = nullptr;
     QCheckBox* sealCorners_ = nullptr;
+    QComboBox* printLines_ = nullptr; // how Print and the exports draw the lines; not the page's
 };
 
 } // namespace edgewise

@@ -147,7 +147,7 @@ private slots:
         QVERIFY(item("ExportPdf1")->isEnabled());
     }
 
-    // Both commands put the result on a page in whole blocks; the printer here prints to a PDF file.
+    // Both commands put the result on a page in smooth lines; the printer here prints to a PDF file.
     void outlineGoesOnPaper_data() {
         QTest::addColumn<QString>("command");
         QTest::newRow("export") << "ExportPdf1";
@@ -188,9 +188,12 @@ private slots:
         if (command == "ExportPdf1") {
             QCOMPARE(suggested, QString("a.pdf"));
         }
-        const BlockCheck check =
-            CheckOutlineBlocks(RenderPdfPage(pdf, resolution), form_->state().Images.ResultImage);
-        QVERIFY2(check.problem.isEmpty(), qPrintable(check.problem));
+        // Smooth lines, the built-in choice, with the page's areas.
+        const Image32& outline = form_->state().Images.ResultImage;
+        const QImage sampled = SampleSmoothPage(RenderPdfPage(pdf, resolution), resolution,
+                                                QSize(outline.width(), outline.height()));
+        const QString problem = CompareAreas(sampled, outline, 0.95);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     // A PDF that cannot be written leaves the one that was there as it was, and the message says so.

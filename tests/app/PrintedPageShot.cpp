@@ -1,6 +1,7 @@
 // Makes the picture of a printed page for the documentation: the real main window in a staged game
-// folder loads and processes a sample, "Export PDF..." writes the page, and poppler's pdftoppm
-// renders it. Not a test; run by scripts/printed-page.
+// folder loads and processes a sample, "Export PDF..." writes the page with "Pixels as in the game"
+// and with smooth lines, and poppler's pdftoppm renders them: the smooth page whole, and the same
+// corner of both at 300 dpi. Not a test; run by scripts/printed-page.
 //
 //   edgewise_printed_page GAME_FOLDER SAMPLE_PICTURE OUTPUT_PDF OUTPUT_PNG
 
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QProcess>
 #include <QSettings>
@@ -22,23 +24,70 @@ using namespace edgewise;
 
 namespace {
 
-// The page at a size for a README, with a grey edge so that the paper shows on a white background.
-bool RenderPage(const QString& pdf, const QString& png) {
+QImage Rendered(const QString& pdf, int dpi) {
     QTemporaryDir dir;
     const QString base = dir.filePath("page");
-    if (QProcess::execute("pdftoppm", {"-r", "60", "-png", "-singlefile", pdf, base}) != 0) {
+    if (QProcess::execute("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile", pdf, base}) != 0) {
+        return {};
+    }
+    QImageReader::setAllocationLimit(1024);
+    return QImage(base + ".png").convertToFormat(QImage::Format_RGB32);
+}
+
+// The smooth page at a size for a README, with a grey edge so that the paper shows on a white
+// background, and beside it the same part of the pixels' and the smooth page, magnified.
+bool RenderPages(const QString& pixelsPdf, const QString& smoothPdf, const QString& png) {
+    QImage page = Rendered(smoothPdf, 60);
+    const QImage pixels = Rendered(pixelsPdf, 300);
+    const QImage smooth = Rendered(smoothPdf, 300);
+    if (page.isNull() || pixels.isNull() || smooth.isNull()) {
         return false;
     }
-    QImage page(base + ".png");
-    if (page.isNull()) {
-        return false;
-    }
-    page = page.convertToFormat(QImage::Format_RGB32);
-    QPainter painter(&page);
+    // Around the left eye and cheek of the cartoon, at 300 dpi, shown at 120 dpi.
+    const QRect part(1000, 800, 1000, page.height() * 5 / 2);
+    const QSize shown = part.size() * 2 / 5;
+    QImage figure(page.width() + 2 * shown.width() + 40, page.height(), QImage::Format_RGB32);
+    figure.fill(Qt::white);
+    QPainter painter(&figure);
+    painter.drawImage(0, 0, page);
+    painter.drawImage(page.width() + 20, 0,
+                      pixels.copy(part).scaled(shown, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    painter.drawImage(page.width() + 40 + shown.width(), 0,
+                      smooth.copy(part).scaled(shown, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     painter.setPen(QColor(150, 150, 150));
-    painter.drawRect(page.rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(QRect(QPoint(page.width() + 20, 0), shown).adjusted(0, 0, -1, -1));
+    painter.drawRect(QRect(QPoint(page.width() + 40 + shown.width(), 0), shown).adjusted(0, 0, -1, -1));
+    painter.setPen(QColor(150, 150, 150));
+    painter.drawRect(QRect(0, 0, page.width(), page.height()).adjusted(0, 0, -1, -1));
     painter.end();
-    return page.save(png, "PNG");
+    return figure.save(png, "PNG");
+}
+
+// Exports the page with the stored PrintLines.
+bool ExportPage(const QString& gameFolder, const QString& picture, const QString& pdf,
+                const char* printLines) {
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quorvel", "Edgewise")
+        .setValue("Main/PrintLines", printLines);
+    TestInteraction interaction;
+    interaction.openFileAnswers.push_back(picture);
+    interaction.onExecDialog = [&pdf](QDialog& dialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+            files->selectFile(pdf);
+            return int(QDialog::Accepted);
+        }
+        return int(QDialog::Rejected);
+    };
+    TOutForm outForm(gameFolder, interaction);
+    outForm.show();
+    QCoreApplication::sendPostedEvents(&outForm, QEvent::MetaCall);
+    outForm.Load1Click();
+    outForm.Button1Click();
+    outForm.ExportPdf1Click();
+    if (!interaction.messages.isEmpty() || !QFile::exists(pdf)) {
+        std::fprintf(stderr, "no page: %s\n", qPrintable(interaction.messages.join("; ")));
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -61,26 +110,13 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    TestInteraction interaction;
-    interaction.openFileAnswers.push_back(QDir(arguments[2]).absolutePath());
-    interaction.onExecDialog = [&pdf](QDialog& dialog) {
-        if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
-            files->selectFile(pdf);
-            return int(QDialog::Accepted);
-        }
-        return int(QDialog::Rejected);
-    };
-    TOutForm outForm(gameFolder, interaction);
-    outForm.show();
-    QCoreApplication::sendPostedEvents(&outForm, QEvent::MetaCall);
-    outForm.Load1Click();
-    outForm.Button1Click();
-    outForm.ExportPdf1Click();
-    if (!interaction.messages.isEmpty() || !QFile::exists(pdf)) {
-        std::fprintf(stderr, "no page: %s\n", qPrintable(interaction.messages.join("; ")));
+    const QString picture = QDir(arguments[2]).absolutePath();
+    const QString pixelsPdf =
+        QFileInfo(pdf).absolutePath() + "/" + QFileInfo(pdf).completeBaseName() + "-pixels.pdf";
+    if (!ExportPage(gameFolder, picture, pixelsPdf, "1") || !ExportPage(gameFolder, picture, pdf, "0")) {
         return 1;
     }
-    if (!RenderPage(pdf, arguments[4])) {
+    if (!RenderPages(pixelsPdf, pdf, arguments[4])) {
         std::fprintf(stderr, "cannot render %s with pdftoppm\n", qPrintable(pdf));
         return 1;
     }

@@ -96,7 +96,7 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath("outline.pdf");
         const Image32 outline = OutlineFixture();
-        ExportOutlinePdf(pdf, outline, QPageSize(QPageSize::PageSizeId(paper)));
+        ExportOutlinePdf(pdf, outline, QPageSize(QPageSize::PageSizeId(paper)), LineStyle::Pixels);
         QCOMPARE(PdfPageSize(pdf), size);
 
         const QImage page = RenderPdfPage(pdf, PdfResolution);
@@ -117,7 +117,7 @@ private slots:
     void exportFailureNamesTheFile() {
         const QString pdf = QStringLiteral("/nonexistent-folder/outline.pdf");
         try {
-            ExportOutlinePdf(pdf, OutlineFixture(), QPageSize(QPageSize::A4));
+            ExportOutlinePdf(pdf, OutlineFixture(), QPageSize(QPageSize::A4), LineStyle::Smooth);
             QFAIL("a PDF was written into a missing folder");
         } catch (const std::runtime_error& error) {
             QCOMPARE(QString::fromUtf8(error.what()), "Cannot create file " + pdf);

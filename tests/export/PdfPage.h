@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace edgewise::test {
 
@@ -126,6 +129,123 @@ inline BlockCheck CheckOutlineBlocks(const QImage& page, const Image32& picture)
         }
     }
     return check;
+}
+
+// The white 4-connected areas of a grey picture (lighter than mid-grey), labelled 0, 1, ..., -1 on
+// ink, by a plain flood fill.
+inline std::vector<int> WhiteAreas(const QImage& grey, int* count) {
+    const int width = grey.width();
+    const int height = grey.height();
+    std::vector<int> label(static_cast<std::size_t>(width * height), -1);
+    const auto white = [&](int x, int y) { return grey.constScanLine(y)[x] >= 128; };
+    int next = 0;
+    std::vector<QPoint> stack;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!white(x, y) || label[static_cast<std::size_t>(y * width + x)] >= 0) {
+                continue;
+            }
+            label[static_cast<std::size_t>(y * width + x)] = next;
+            stack.push_back({x, y});
+            while (!stack.empty()) {
+                const QPoint p = stack.back();
+                stack.pop_back();
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint n = p + d;
+                    if (n.x() >= 0 && n.y() >= 0 && n.x() < width && n.y() < height && white(n.x(), n.y()) &&
+                        label[static_cast<std::size_t>(n.y() * width + n.x())] < 0) {
+                        label[static_cast<std::size_t>(n.y() * width + n.x())] = next;
+                        stack.push_back(n);
+                    }
+                }
+            }
+            ++next;
+        }
+    }
+    *count = next;
+    return label;
+}
+
+// The outline in grey: 255 white, 0 for every other pixel.
+inline QImage GreyOutline(const Image32& picture) {
+    QImage grey(picture.width(), picture.height(), QImage::Format_Grayscale8);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const bool white =
+                picture.red(x, y) == 255 && picture.green(x, y) == 255 && picture.blue(x, y) == 255;
+            grey.scanLine(y)[x] = white ? 255 : 0;
+        }
+    }
+    return grey;
+}
+
+// Whether a drawing of the outline at its own size has the outline's white areas: as many, each
+// with its one counterpart sharing at least share of the larger one's pixels. Areas under smallest
+// pixels (0: none) need only not run into another area. Empty when it has, else what differs.
+inline QString CompareAreas(const QImage& drawing, const Image32& picture, double share, int smallest = 0) {
+    int ours = 0;
+    int theirs = 0;
+    const std::vector<int> page = WhiteAreas(GreyOutline(picture), &ours);
+    const std::vector<int> drawn = WhiteAreas(drawing.convertToFormat(QImage::Format_Grayscale8), &theirs);
+    if (smallest == 0 && ours != theirs) {
+        return QStringLiteral("%1 areas drawn, the page has %2").arg(theirs).arg(ours);
+    }
+    std::vector<int> pageSize(static_cast<std::size_t>(ours), 0);
+    std::vector<int> drawnSize(static_cast<std::size_t>(std::max(ours, theirs)), 0);
+    std::map<std::pair<int, int>, int> common;
+    for (std::size_t at = 0; at < page.size(); ++at) {
+        if (page[at] >= 0) {
+            ++pageSize[static_cast<std::size_t>(page[at])];
+        }
+        if (drawn[at] >= 0) {
+            ++drawnSize[static_cast<std::size_t>(drawn[at])];
+        }
+        if (page[at] >= 0 && drawn[at] >= 0) {
+            ++common[{page[at], drawn[at]}];
+        }
+    }
+    std::vector<int> partner(static_cast<std::size_t>(ours), -1);
+    for (const auto& [pair, pixels] : common) {
+        const auto [area, piece] = pair;
+        const int larger =
+            std::max(pageSize[static_cast<std::size_t>(area)], drawnSize[static_cast<std::size_t>(piece)]);
+        if (pixels >= share * larger) {
+            partner[static_cast<std::size_t>(area)] = piece;
+        }
+    }
+    std::vector<bool> taken(static_cast<std::size_t>(std::max(ours, theirs)), false);
+    for (int area = 0; area < ours; ++area) {
+        const int piece = partner[static_cast<std::size_t>(area)];
+        if (pageSize[static_cast<std::size_t>(area)] < smallest) {
+            continue;
+        }
+        if (piece < 0 || taken[static_cast<std::size_t>(piece)]) {
+            return QStringLiteral("area %1 (%2 pixels) has no counterpart")
+                .arg(area)
+                .arg(pageSize[static_cast<std::size_t>(area)]);
+        }
+        taken[static_cast<std::size_t>(piece)] = true;
+    }
+    return {};
+}
+
+// A rendered page of the smooth outline sampled at the centre of each of the picture's pixels, where
+// Export PDF and Print put it: centred, as large as fits within 6 mm margins.
+inline QImage SampleSmoothPage(const QImage& page, int dpi, QSize picture) {
+    const double margin = 6.0 / 25.4 * dpi;
+    const double scale = std::min((page.width() - 2 * margin) / picture.width(),
+                                  (page.height() - 2 * margin) / picture.height());
+    const QPointF corner((page.width() - scale * picture.width()) / 2,
+                         (page.height() - scale * picture.height()) / 2);
+    QImage sampled(picture, QImage::Format_Grayscale8);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const int px = static_cast<int>(corner.x() + (x + 0.5) * scale);
+            const int py = static_cast<int>(corner.y() + (y + 0.5) * scale);
+            sampled.scanLine(y)[x] = page.constScanLine(py)[px];
+        }
+    }
+    return sampled;
 }
 
 } // namespace edgewise::test

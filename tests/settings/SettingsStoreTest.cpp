@@ -190,7 +190,7 @@ private slots:
         const QMap<QString, QString> expectedMain{
             {"Version", "1.0"},  {"Loading", "0"},   {"MakeSmoothing", "No"}, {"Converting", "2"},
             {"MinPatch", "0"},   {"LineWidth", "1"}, {"SealCorners", "No"},   {"Outline", "0"},
-            {"CloseGaps", "15"}, {"Detail", "2"}};
+            {"CloseGaps", "15"}, {"Detail", "2"},     {"PrintLines", "0"}};
         QMap<QString, QString> expectedFilter{{"Scale", "1"}, {"Offset", "300"}};
         const QString grid[5] = {"0 0 0 0 0", "0 -5 -5 -5 0", "0 -5 100 -5 0", "0 -5 -5 -5 0", "0 0 0 0 0"};
         for (int y = 1; y <= 5; ++y) {

@@ -43,7 +43,8 @@ private:
     static QString BuiltInLines() {
         QString lines =
             "Main/Loading=0\nMain/MakeSmoothing=No\nMain/Converting=2\nMain/MinPatch=0\n"
-            "Main/LineWidth=1\nMain/SealCorners=No\nMain/Outline=0\nMain/CloseGaps=15\nMain/Detail=2\n";
+            "Main/LineWidth=1\nMain/SealCorners=No\nMain/Outline=0\nMain/CloseGaps=15\nMain/Detail=2\n"
+            "Main/PrintLines=0\n";
         const char* const grid[5] = {"0 0 0 0 0", "0 -5 -5 -5 0", "0 -5 100 -5 0", "0 -5 -5 -5 0",
                                      "0 0 0 0 0"};
         for (int x = 1; x <= 5; ++x) {

@@ -126,28 +126,44 @@ private slots:
     void writesThePageAsExportPdfDoes_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("size");
-        QTest::newRow("A4") << "en_GB.UTF-8"
-                            << "842 x 595 pts (A4)";
-        QTest::newRow("Letter") << "en_US.UTF-8"
-                                << "792 x 612 pts (letter)";
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("A4, pixels") << "en_GB.UTF-8"
+                                    << "842 x 595 pts (A4)"
+                                    << "pixels";
+        QTest::newRow("Letter, pixels") << "en_US.UTF-8"
+                                        << "792 x 612 pts (letter)"
+                                        << "pixels";
+        QTest::newRow("A4, smooth") << "en_GB.UTF-8"
+                                    << "842 x 595 pts (A4)"
+                                    << "smooth";
     }
     void writesThePageAsExportPdfDoes() {
         EDGEWISE_REQUIRE_POPPLER();
         QFETCH(QString, locale);
         QFETCH(QString, size);
-        const fs::path out = Root() / ("out-" + locale.toStdString());
+        const fs::path out = Root() / ("out-" + std::string(QTest::currentDataTag()));
         fs::create_directories(out);
         const fs::path pdf = out / "page.pdf";
-        const ToolRun run = RunTool({"--pdf", Q(pdf), Q(picture_), Q(out), "4"}, locale);
+        QFETCH(QString, lines);
+        const ToolRun run =
+            RunTool({"--print-lines", lines, "--pdf", Q(pdf), Q(picture_), Q(out), "4"}, locale);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(PdfPageSize(Q(pdf)), size);
 
         OutlineSettings settings;
         InitDefaultSettings(settings);
         const MadePair made = MakePair(picture_, settings, RunToTheEnd());
-        const BlockCheck check =
-            CheckOutlineBlocks(RenderPdfPage(Q(pdf), PdfResolution), made.Images.ResultImage);
-        QVERIFY2(check.problem.isEmpty(), qPrintable(check.problem));
+        const QImage page = RenderPdfPage(Q(pdf), PdfResolution);
+        if (lines == "smooth") {
+            const Image32& outline = made.Images.ResultImage;
+            const QString problem =
+                CompareAreas(SampleSmoothPage(page, PdfResolution, QSize(outline.width(), outline.height())),
+                             outline, 0.95);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        } else {
+            const BlockCheck check = CheckOutlineBlocks(page, made.Images.ResultImage);
+            QVERIFY2(check.problem.isEmpty(), qPrintable(check.problem));
+        }
         QVERIFY(fs::exists(out / "l_img004.gif") && fs::exists(out / "s_img004.gif"));
     }
 

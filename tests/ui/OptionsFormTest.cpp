@@ -654,7 +654,7 @@ void OptionsFormTest::everyControlHasALetterOfItsOwn_data() {
         {'n', "RadioGroup1/0"}, {'m', "RadioGroup1/1"}, {'i', "RadioGroup1/2"}, {'r', "SpinEdit1"},
         {'l', "SpinEdit26"},    {'o', "SpinEdit27"},    {'k', "CheckBox1"},     {'p', "PresetChoice"},
         {'t', "PreviewTint"},   {'u', "Outline"},       {'g', "CloseGaps"},     {'a', "Detail"},
-        {'y', "MinPatch"},      {'w', "LineWidth"},     {'e', "SealCorners"}};
+        {'y', "MinPatch"},      {'w', "LineWidth"},     {'e', "SealCorners"},   {'v', "PrintLines"}};
     for (const auto& [letter, control] : letters) {
         QTest::addRow("Alt+%c", letter) << letter << QString::fromLatin1(control);
     }
@@ -743,7 +743,7 @@ void OptionsFormTest::tabFollowsTheEye() {
     for (QWidget* at : places) {
         names << at->objectName();
     }
-    QCOMPARE(places.size(), 2 + 27 + 1 + 4 + 8);
+    QCOMPARE(places.size(), 2 + 27 + 1 + 4 + 9);
     for (qsizetype i = 1; i < places.size(); ++i) {
         QVERIFY2(eyeOrder(places[i - 1]) < eyeOrder(places[i]), qPrintable(names.join(' ')));
     }
