@@ -1,5 +1,6 @@
 #include "BatchAdd.h"
 
+#include <QImageReader>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -124,6 +125,9 @@ int AvailableCores() {
 
 std::optional<std::vector<BatchPair>> MakeBatchPairs(std::span<const BatchPicture> pictures, int threads,
                                                      bool judgePages, const BatchHooks& hooks) {
+    // Qt's image readers look up their plugins once, here, rather than from several workers at once:
+    // done concurrently in a program without an application object, it corrupted the heap.
+    QImageReader::supportedImageFormats();
     BatchWork work(pictures, judgePages);
     bool stopped = false;
     {

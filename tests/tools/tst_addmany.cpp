@@ -250,9 +250,11 @@ private slots:
             for (std::size_t at = 0; at < running.size(); ++at) {
                 QProcess& process = *running[at];
                 QVERIFY(process.waitForFinished(60000));
-                QCOMPARE(process.exitCode(), 0);
-                const std::vector<std::int32_t> numbers =
-                    Numbers(QString::fromUtf8(process.readAllStandardOutput()));
+                const QByteArray output = process.readAllStandardOutput();
+                if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+                    QFAIL((output + "|" + process.readAllStandardError()).constData());
+                }
+                const std::vector<std::int32_t> numbers = Numbers(QString::fromUtf8(output));
                 QCOMPARE(numbers.size(), std::size_t{Pictures});
                 QCOMPARE(numbers, Consecutive(numbers.front(), Pictures));
                 const std::vector<fs::path>& order = at == 0 ? forward : backward;
