@@ -2,6 +2,7 @@
 
 #include "imaging/FilterPipeline.h"
 #include "imaging/clean/CleanLines.h"
+#include "imaging/clean/InkImages.h"
 #include "imaging/shapes/PageTidying.h"
 #include "imaging/shapes/ShapesPage.h"
 
@@ -33,15 +34,15 @@ std::optional<Image32> LinesAndShapesPage(PageInput& input, const OutlineSetting
     if (!shapes) {
         return std::nullopt;
     }
-    clean::InkPage page = shapes::AsPage(*lines);
-    const clean::InkPage borders = shapes::AsPage(*shapes);
+    clean::InkPage page = clean::AsPage(*lines);
+    const clean::InkPage borders = clean::AsPage(*shapes);
     for (std::size_t at = 0; at < page.ink.size(); ++at) {
         page.ink[at] = static_cast<std::uint8_t>(page.ink[at] | borders.ink[at]);
     }
     // Two lines side by side part off slivers, and where they cross they may meet at a corner only.
-    shapes::Seal(page);
+    clean::Seal(page);
     shapes::TidyAreas(page);
-    return shapes::AsImage(page, *lines);
+    return clean::AsImage(page, *lines);
 }
 
 } // namespace edgewise

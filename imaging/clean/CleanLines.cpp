@@ -3,6 +3,7 @@
 #include "AreaMerging.h"
 #include "Bridging.h"
 #include "FlowLines.h"
+#include "InkImages.h"
 #include "Strokes.h"
 #include "TrappedBall.h"
 #include "imaging/AreaCounting.h"
@@ -21,32 +22,6 @@ constexpr int Steps = 6;
 // Thinned strokes on under this share of the page: the picture has hardly a sharp edge.
 constexpr double SparseInk = 0.01;
 constexpr int MaxTidyRounds = 4;
-
-Image32 AsImage(const InkPage& page, Image32 image) {
-    for (int y = 0; y < page.height; ++y) {
-        for (int x = 0; x < page.width; ++x) {
-            const std::uint8_t level = page.ink[page.at(x, y)] ? 0 : 255;
-            image.setPixel(x, y, level, level, level);
-        }
-    }
-    return image;
-}
-
-InkPage AsPage(const Image32& image) {
-    InkPage page(image.width(), image.height());
-    for (int y = 0; y < page.height; ++y) {
-        for (int x = 0; x < page.width; ++x) {
-            page.ink[page.at(x, y)] = IsWhitePixel(image, x, y) ? 0 : 1;
-        }
-    }
-    return page;
-}
-
-void Seal(InkPage& page) {
-    Image32 image = AsImage(page, Image32(page.width, page.height));
-    SealCorners(image);
-    page = AsPage(image);
-}
 
 // Small areas join their neighbours and lone specks go. A join can open a corner between two
 // areas; sealing it may split an area again, so repeat until no corner is left.

@@ -4,6 +4,7 @@
 #include "PageTidying.h"
 #include "ShapeRegions.h"
 #include "imaging/AreaCounting.h"
+#include "imaging/clean/InkImages.h"
 
 #include <algorithm>
 #include <map>
@@ -57,7 +58,7 @@ void CloseFloodedAreas(const Image32& picture, Image32& page) {
         return;
     }
     const RegionMap regions = ShapeRegions(LabOf(picture), DetailLevelOf(1));
-    clean::InkPage ink = AsPage(page);
+    clean::InkPage ink = clean::AsPage(page);
     const clean::InkPage borders = Borders(regions);
     bool drawn = false;
     for (std::int32_t area = 0; area < static_cast<std::int32_t>(flooded.size()); ++area) {
@@ -72,9 +73,9 @@ void CloseFloodedAreas(const Image32& picture, Image32& page) {
         }
     }
     if (drawn) {
-        Seal(ink);
+        clean::Seal(ink);
         TidyAreas(ink);
-        page = AsImage(ink, page);
+        page = clean::AsImage(ink, page);
     }
 }
 

@@ -51,10 +51,11 @@ RegionGraph::RegionGraph(const RegionMap& map, const LabPlanes& lab)
             for (std::size_t c = 0; c < 3; ++c) {
                 change += std::abs(lab.plane[c][p] - lab.plane[c][q]);
             }
-            ++region_[static_cast<std::size_t>(a)].border[b];
-            ++region_[static_cast<std::size_t>(b)].border[a];
-            region_[static_cast<std::size_t>(a)].contrast[b] += change;
-            region_[static_cast<std::size_t>(b)].contrast[a] += change;
+            for (const auto [one, other] : {std::pair{a, b}, std::pair{b, a}}) {
+                Border& border = region_[static_cast<std::size_t>(one)].border[other];
+                ++border.length;
+                border.change += change;
+            }
         }
     };
     for (int y = 0; y < map.height; ++y) {
@@ -91,17 +92,18 @@ bool RegionGraph::Alike(std::int32_t a, std::int32_t b) const {
                          static_cast<double>(rb.sum[c]) / static_cast<double>(rb.size);
         distance += d * d * (c == 0 ? LightnessWeight : 1.0);
     }
-    const double contrast = static_cast<double>(ra.contrast.at(b)) / ra.border.at(b);
+    const Border& border = ra.border.at(b);
+    const double contrast = static_cast<double>(border.change) / border.length;
     return distance <= AlikeDistance * AlikeDistance && contrast <= AlikeContrast;
 }
 
 std::int32_t RegionGraph::LongestBorderNeighbour(std::int32_t r) const {
     std::int32_t best = -1;
     std::int32_t longest = 0;
-    for (const auto& [neighbour, length] : region_[static_cast<std::size_t>(r)].border) {
-        if (length > longest) { // the map is ordered: among equal borders the lowest number wins
+    for (const auto& [neighbour, border] : region_[static_cast<std::size_t>(r)].border) {
+        if (border.length > longest) { // the map is ordered: among equal borders the lowest number wins
             best = neighbour;
-            longest = length;
+            longest = border.length;
         }
     }
     return best;
@@ -114,22 +116,18 @@ void RegionGraph::Join(std::int32_t from, std::int32_t into) {
     for (std::size_t c = 0; c < 3; ++c) {
         target.sum[c] += source.sum[c];
     }
-    for (const auto& [neighbour, length] : source.border) {
+    for (const auto& [neighbour, border] : source.border) {
         Region& their = region_[static_cast<std::size_t>(neighbour)];
-        const std::int64_t change = source.contrast.at(neighbour);
         their.border.erase(from);
-        their.contrast.erase(from);
         if (neighbour != into) {
-            target.border[neighbour] += length;
-            their.border[into] += length;
-            target.contrast[neighbour] += change;
-            their.contrast[into] += change;
+            for (Border* joined : {&target.border[neighbour], &their.border[into]}) {
+                joined->length += border.length;
+                joined->change += border.change;
+            }
         }
     }
     target.border.erase(from);
-    target.contrast.erase(from);
     source.border.clear();
-    source.contrast.clear();
     source.size = 0;
     into_[static_cast<std::size_t>(from)] = into;
     --alive_;
@@ -164,7 +162,7 @@ void RegionGraph::JoinAlikeNeighbours(std::int32_t fewest, std::int32_t most, do
             {JoinCost(a, b), a, b, stamp[static_cast<std::size_t>(a)], stamp[static_cast<std::size_t>(b)]});
     };
     for (std::int32_t a = 0; a < static_cast<std::int32_t>(region_.size()); ++a) {
-        for (const auto& [b, length] : region_[static_cast<std::size_t>(a)].border) {
+        for (const auto& [b, border] : region_[static_cast<std::size_t>(a)].border) {
             if (b > a) {
                 offer(a, b);
             }
@@ -199,7 +197,7 @@ void RegionGraph::JoinAlikeNeighbours(std::int32_t fewest, std::int32_t most, do
         Join(from, into);
         ++stamp[static_cast<std::size_t>(from)];
         ++stamp[static_cast<std::size_t>(into)];
-        for (const auto& [neighbour, length] : region_[static_cast<std::size_t>(into)].border) {
+        for (const auto& [neighbour, border] : region_[static_cast<std::size_t>(into)].border) {
             offer(into, neighbour);
         }
     }

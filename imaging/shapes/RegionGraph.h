@@ -36,11 +36,14 @@ public:
     RegionMap Joined(const RegionMap& map) const;
 
 private:
+    struct Border {
+        std::int32_t length = 0; // pixel pairs across it
+        std::int64_t change = 0; // the colour change summed over them
+    };
     struct Region {
         std::int64_t size = 0;
         std::int64_t sum[3] = {0, 0, 0};
-        std::map<std::int32_t, std::int32_t> border;   // neighbour -> shared border length
-        std::map<std::int32_t, std::int64_t> contrast; // neighbour -> colour change summed along it
+        std::map<std::int32_t, Border> border; // by neighbour
     };
 
     double JoinCost(std::int32_t a, std::int32_t b) const;

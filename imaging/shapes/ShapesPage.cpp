@@ -5,6 +5,7 @@
 #include "PageTidying.h"
 #include "imaging/CornerSealing.h"
 #include "imaging/LineWidening.h"
+#include "imaging/clean/InkImages.h"
 
 namespace edgewise::shapes {
 
@@ -30,15 +31,15 @@ std::optional<Image32> ShapesPage(const Image32& picture, const OutlineSettings&
     if (next()) {
         return std::nullopt;
     }
-    Image32 outline = AsImage(page, picture);
+    Image32 outline = clean::AsImage(page, picture);
     WidenLines(outline, settings.LineWidth);
     SealCorners(outline);
     if (next()) {
         return std::nullopt;
     }
-    page = AsPage(outline);
+    page = clean::AsPage(outline);
     TidyAreas(page);
-    outline = AsImage(page, picture);
+    outline = clean::AsImage(page, picture);
     if (next()) {
         return std::nullopt;
     }
