@@ -306,56 +306,45 @@ void TOutForm::Print1Click() {
     });
 }
 
-void TOutForm::ExportPdf1Click() {
-    QString pdf;
+void TOutForm::ExportOutline(const QString& title, const QString& filter, const QString& suffix,
+                             const std::function<void(const QString&)>& write) {
+    QString target;
     RunGuarded(
         interaction_,
         [&] {
-            QFileDialog dialog(this, tr("Export PDF"),
-                               QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                               tr("PDF files (*.pdf)"));
+            QFileDialog dialog(this, title,
+                               QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), filter);
             dialog.setAcceptMode(QFileDialog::AcceptSave);
-            dialog.setDefaultSuffix(QStringLiteral("pdf"));
+            dialog.setDefaultSuffix(suffix);
             const QString name = ResultPictureName();
-            dialog.selectFile((name.isEmpty() ? tr("outline") : name) + QStringLiteral(".pdf"));
+            dialog.selectFile((name.isEmpty() ? tr("outline") : name) + u'.' + suffix);
             if (interaction_.execDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
                 return;
             }
-            pdf = dialog.selectedFiles().constFirst();
-            ExportOutlinePdf(pdf, state_.Images.ResultImage, LocalePageSize(),
-                             LineStyleOf(state_.Settings.PrintLines));
+            target = dialog.selectedFiles().constFirst();
+            write(target);
             showStatus(tr("Saved the outline of %1 as %2")
-                           .arg(QFileInfo(resultFile_).fileName(), QDir::toNativeSeparators(pdf)));
+                           .arg(QFileInfo(resultFile_).fileName(), QDir::toNativeSeparators(target)));
         },
         [&](const QString& message) {
-            return pdf.isEmpty() ? QString() : MessageDetails::ForExport(pdf, message);
+            return target.isEmpty() ? QString() : MessageDetails::ForExport(target, message);
         });
 }
 
+void TOutForm::ExportPdf1Click() {
+    ExportOutline(tr("Export PDF"), tr("PDF files (*.pdf)"), QStringLiteral("pdf"),
+                  [this](const QString& pdf) {
+                      ExportOutlinePdf(pdf, state_.Images.ResultImage, LocalePageSize(),
+                                       LineStyleOf(state_.Settings.PrintLines));
+                  });
+}
+
 void TOutForm::ExportSvg1Click() {
-    QString svg;
-    RunGuarded(
-        interaction_,
-        [&] {
-            QFileDialog dialog(this, tr("Export SVG"),
-                               QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                               tr("SVG drawings (*.svg)"));
-            dialog.setAcceptMode(QFileDialog::AcceptSave);
-            dialog.setDefaultSuffix(QStringLiteral("svg"));
-            const QString name = ResultPictureName();
-            dialog.selectFile((name.isEmpty() ? tr("outline") : name) + QStringLiteral(".svg"));
-            if (interaction_.execDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-                return;
-            }
-            svg = dialog.selectedFiles().constFirst();
-            ExportOutlineSvg(svg, state_.Images.ResultImage, LocalePageSize(),
-                             LineStyleOf(state_.Settings.PrintLines));
-            showStatus(tr("Saved the outline of %1 as %2")
-                           .arg(QFileInfo(resultFile_).fileName(), QDir::toNativeSeparators(svg)));
-        },
-        [&](const QString& message) {
-            return svg.isEmpty() ? QString() : MessageDetails::ForExport(svg, message);
-        });
+    ExportOutline(tr("Export SVG"), tr("SVG drawings (*.svg)"), QStringLiteral("svg"),
+                  [this](const QString& svg) {
+                      ExportOutlineSvg(svg, state_.Images.ResultImage, LocalePageSize(),
+                                       LineStyleOf(state_.Settings.PrintLines));
+                  });
 }
 
 void TOutForm::Exit1Click() {

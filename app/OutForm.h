@@ -8,6 +8,7 @@
 #include "ui/Interaction.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -91,6 +92,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Asks where the outline goes, named after its picture, writes it there with write and says so;
+    // a failure is shown with the file's name.
+    void ExportOutline(const QString& title, const QString& filter, const QString& suffix,
+                       const std::function<void(const QString&)>& write);
     void FormCreate();
     void FormShow();
     void FormResize();
