@@ -1,4 +1,5 @@
 #include "DecoderChoice.h"
+#include "JpegSource.h"
 #include "LoadingErrors.h"
 #include "QtPictureSource.h"
 
@@ -19,11 +20,15 @@ bool NamedAsBitmap(const std::filesystem::path& file) {
 
 } // namespace
 
-// A file named as a bitmap keeps the bitmap reader's verdict; every other format goes to Qt's
-// image readers, whose plugins are loaded only now, for the first such file.
+// A file named as a bitmap keeps the bitmap reader's verdict; a JPEG, by its first bytes, goes to
+// the JPEG reader, every other format to Qt's image readers, whose plugins are loaded only now, for
+// the first such file.
 std::unique_ptr<PictureSource> OpenOtherPicture(const std::filesystem::path& file) {
     if (NamedAsBitmap(file)) {
         ThrowInvalidBitmap();
+    }
+    if (StartsAsJpeg(file)) {
+        return std::make_unique<JpegSource>(file);
     }
     return std::make_unique<QtPictureSource>(file);
 }

@@ -1,7 +1,5 @@
 #include "QtPictureSource.h"
 
-#include "DecoderWarnings.h"
-#include "JpegStructure.h"
 #include "LoadingErrors.h"
 
 #include <QFileInfo>
@@ -47,8 +45,7 @@ QByteArray FormatOf(QIODevice& device, const QByteArray& hint) {
     if (!reader.canRead()) {
         return {};
     }
-    // The reader names the format as it was asked for; one name for JPEG.
-    return hint == "jpg" ? QByteArray("jpeg") : hint;
+    return hint;
 }
 
 QRgb Over(QRgb pixel, int paper) {
@@ -112,17 +109,11 @@ QtPictureSource::QtPictureSource(const std::filesystem::path& file) : name_(Disp
         fail(QStringLiteral("a Windows bitmap must start with \"BM\""));
     }
     stored_ = reader.size();
-    transposed_ = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-    if (format_ == "jpeg" && stored_.isValid() && !stored_.isEmpty()) {
-        decodeSize_ = stored_;
-        return;
-    }
     file_.seek(0);
     if (format_ == "gif") {
         const QSize screen = GifScreenSize(file_);
         stored_ = stored_.isValid() ? stored_.expandedTo(screen) : screen;
     }
-    decodeSize_ = stored_;
     decode();
 }
 
@@ -139,75 +130,22 @@ void QtPictureSource::failTooLarge(QSize size) const {
 }
 
 int QtPictureSource::width() const {
-    if (!image_.isNull()) {
-        return image_.width();
-    }
-    return transposed_ ? decodeSize_.height() : decodeSize_.width();
+    return image_.width();
 }
 
 int QtPictureSource::height() const {
-    if (!image_.isNull()) {
-        return image_.height();
-    }
-    return transposed_ ? decodeSize_.width() : decodeSize_.height();
-}
-
-void QtPictureSource::allowReducedSize(int minWidth, int minHeight) {
-    if (!image_.isNull() || format_ != "jpeg") {
-        return;
-    }
-    if (transposed_) {
-        std::swap(minWidth, minHeight);
-    }
-    // libjpeg decodes at M/8 of the size; Qt asks it for exactly that scale, with no resampling of
-    // its own, when the requested size is that fraction exactly.
-    for (const int eighths : {1, 2, 4}) {
-        const qint64 w = qint64{stored_.width()} * eighths;
-        const qint64 h = qint64{stored_.height()} * eighths;
-        if (w % 8 == 0 && h % 8 == 0 && w / 8 >= minWidth && h / 8 >= minHeight) {
-            decodeSize_ = QSize(static_cast<int>(w / 8), static_cast<int>(h / 8));
-            return;
-        }
-    }
-}
-
-// The declared size and what the decoder will hold for it, and the file's end, before decoding.
-void QtPictureSource::checkJpegBeforeDecoding() {
-    file_.seek(0);
-    const JpegLayout layout = ReadJpegLayout(file_);
-    if (layout.keepsWholeCoefficients &&
-        (qint64{layout.width} * layout.height > MaxPixels || layout.coefficientBytes > MaxCoefficientBytes)) {
-        failTooLarge(QSize(layout.width, layout.height));
-    }
-    if (!layout.reachesItsEnd) {
-        fail(QString::fromLatin1(EndsEarlyReason));
-    }
+    return image_.height();
 }
 
 void QtPictureSource::decode() {
-    // Checked at the size that is decoded: a photo too large to hold whole may still be read
-    // reduced for Fit or Fill.
-    if (decodeSize_.isValid() && PixelsOf(decodeSize_) > MaxPixels) {
-        failTooLarge(decodeSize_);
-    }
-    if (format_ == "jpeg") {
-        checkJpegBeforeDecoding();
+    if (stored_.isValid() && PixelsOf(stored_) > MaxPixels) {
+        failTooLarge(stored_);
     }
     file_.seek(0);
     QImageReader reader(&file_, format_);
     reader.setAutoTransform(true);
-    if (decodeSize_.isValid() && decodeSize_ != stored_) {
-        reader.setScaledSize(decodeSize_);
-    }
     QImageReader::setAllocationLimit(AllocationLimitMb);
-    QImage image;
-    {
-        const JpegDataWatch watch;
-        image = reader.read();
-        if (format_ == "jpeg" && watch.dataRanOut()) {
-            fail(QString::fromLatin1(EndsEarlyReason));
-        }
-    }
+    QImage image = reader.read();
     if (image.isNull()) {
         fail(reader.errorString());
     }
@@ -226,18 +164,6 @@ void QtPictureSource::decode() {
 }
 
 void QtPictureSource::readRows(std::span<const int> rows, const RowPiece& take) {
-    if (image_.isNull()) {
-        // The placement has planned from the declared size; a decoder that gives another is refused.
-        const QSize planned(width(), height());
-        decode();
-        if (image_.size() != planned) {
-            fail(QStringLiteral("the decoded picture is %1 × %2 pixels, not the %3 × %4 its header gives")
-                     .arg(image_.width())
-                     .arg(image_.height())
-                     .arg(planned.width())
-                     .arg(planned.height()));
-        }
-    }
     const bool blend = image_.format() == QImage::Format_ARGB32;
     std::array<std::uint32_t, PieceLength> piece{};
     for (const int y : rows) {

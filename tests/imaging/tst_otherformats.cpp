@@ -4,7 +4,7 @@
 // overflowed a buffer, asked for gigabytes or loaded as a success.
 
 #include "BmpFixture.h"
-#include "imaging/QtPictureSource.h"
+#include "imaging/JpegSource.h"
 #include "imaging/SourceLoading.h"
 #include "imaging/WorkingImages.h"
 
@@ -250,7 +250,7 @@ void TestOtherFormats::largeJpegDecodesReduced() {
     const QByteArray jpeg = withOrientation(encoded(imageOf(1600, 1200, smooth), "jpeg", 95), orientation);
     const auto file = write(QString("large-%1.jpg").arg(orientation), jpeg);
 
-    QtPictureSource source(file);
+    JpegSource source(file);
     source.allowReducedSize(needed.width(), needed.height());
     QCOMPARE(QSize(source.width(), source.height()), reduced);
 
