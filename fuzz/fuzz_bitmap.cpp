@@ -34,7 +34,8 @@ void WriteFile(const std::uint8_t* data, std::size_t size) {
 
 bool IsReaderMessage(const std::string& message) {
     return message == "Bitmap image is not valid" || message == "Stream read error" ||
-           message == "Out of memory";
+           message.starts_with("Cannot read the picture " + BitmapPath().string() +
+                               ": the picture is too large (");
 }
 
 // A source picture whose every pixel differs from its neighbours, so that a pixel left alone or

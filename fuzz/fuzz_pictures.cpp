@@ -1,8 +1,8 @@
-// Loading a file in any format but the Windows bitmap, through Qt's image readers and every way of
-// loading (cut, stretch, fit, fill), on arbitrary file contents. A file either loads, at the size
-// Qt's reader gives when it decodes the file whole, with the page a plain pixel-by-pixel model makes
-// from that picture laid over white, or is refused with "Cannot read the picture <file>: ...",
-// leaving the page and its flag as they were. A JPEG large enough for Fit or Fill to decode it
+// Loading a file in any format but the Windows bitmap, through the JPEG reader and Qt's image
+// readers and every way of loading (cut, stretch, fit, fill), on arbitrary file contents. A file
+// either loads, at the size Qt's reader gives when it decodes the file whole, with the page a plain
+// pixel-by-pixel model makes from that picture laid over white, or is refused with "Cannot read the picture
+// <file>: ...", leaving the page and its flag as they were. A JPEG large enough for Fit or Fill to decode it
 // reduced has only its size checked there. Run with -rss_limit_mb (scripts/fuzz), so that a file
 // that makes the loader ask for more memory than its pixel limit allows is a finding.
 #include "FuzzInput.h"
@@ -117,6 +117,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!modelTried) {
             model = DecodedWhole();
             modelTried = true;
+        }
+        // Cut decodes only the top-left of a JPEG, so damage below it may never be seen.
+        if (!model.has_value() && isJpeg && loading == 0) {
+            continue;
         }
         Require(model.has_value(), "a file Qt's reader cannot decode whole was loaded");
         Require(loadedSize.width == model->width() && loadedSize.height == model->height(),

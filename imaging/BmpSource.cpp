@@ -35,7 +35,7 @@ constexpr std::int64_t MaxPixels = std::int64_t{1} << 26;
 constexpr std::int64_t MaxPixelsPerRleByte = 128;
 constexpr std::int64_t RlePixelsAlwaysAllowed = std::int64_t{1} << 20;
 
-enum class Refusal { Invalid, Short, TooLarge };
+enum class Refusal { Invalid, Short };
 
 // One check of the headers: refused files end here with the message for the reason.
 void RefuseIf(bool refused, Refusal reason) {
@@ -47,8 +47,6 @@ void RefuseIf(bool refused, Refusal reason) {
         ThrowInvalidBitmap();
     case Refusal::Short:
         ThrowStreamReadError();
-    case Refusal::TooLarge:
-        ThrowOutOfMemory();
     }
 }
 
@@ -370,7 +368,9 @@ public:
         readAt(0, std::span(prefix).first(static_cast<std::size_t>(std::min(fileSize_, PrefixSize))));
         format_ = ParseHeaders(prefix, fileSize_);
         CheckLengths(format_, fileSize_);
-        RefuseIf(format_.height > MaxPixels / format_.width, Refusal::TooLarge);
+        if (format_.height > MaxPixels / format_.width) {
+            ThrowTooLarge(file_, format_.width, format_.height, MaxPixels);
+        }
         readPalette();
     }
 

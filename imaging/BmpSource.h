@@ -13,7 +13,8 @@ namespace edgewise {
 //   "Bitmap image is not valid"  not "BM", a header size, plane count, bit depth or compression
 //                                that is not accepted
 //   "Stream read error"          the file is shorter than its headers, palette or rows announce
-//   "Out of memory"              the picture has more than 2^26 pixels
+//   "Cannot read the picture %s: the picture is too large (...)"
+//                                the picture has more than 2^26 pixels, as the other readers say it
 std::unique_ptr<PictureSource> OpenBitmapSource(const std::filesystem::path& file);
 
 } // namespace edgewise

@@ -186,7 +186,10 @@ void JpegSource::readRows(std::span<const int> rows, const RowPiece& take) {
                      .arg(storedWidth_)
                      .arg(storedHeight_));
         }
-        decoder.start(eighths_, kept.left, kept.right - kept.left);
+        // One more column on each side: the decoder interpolates colour from the neighbours of a
+        // band's edge pixels only when they lie inside the band, as they do in the whole picture.
+        const int left = std::max(kept.left - 1, 0);
+        decoder.start(eighths_, left, std::min(kept.right + 1, decodedW) - left);
         band.first = decoder.columnFirst();
         band.width = decoder.columnCount();
         band.slotOfRow.assign(static_cast<std::size_t>(decodedH), -1);

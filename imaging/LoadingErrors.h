@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 namespace edgewise {
@@ -18,5 +19,9 @@ inline constexpr char EndsEarlyReason[] = "the file ends before the picture does
 [[noreturn]] void ThrowOutOfMemory();
 // "Cannot open file " followed by the file name.
 [[noreturn]] void ThrowCannotOpen(const std::filesystem::path& file);
+// "Cannot read the picture <file>: the picture is too large (<width> × <height> pixels; at most
+// <maxPixels> pixels are read)", as every reader says it.
+[[noreturn]] void ThrowTooLarge(const std::filesystem::path& file, std::int64_t width, std::int64_t height,
+                                std::int64_t maxPixels);
 
 } // namespace edgewise

@@ -41,19 +41,16 @@ QString MessageDetails::ForLoad(const QString& file, const QString& message) {
     return Lines(lines);
 }
 
-// The readers' messages name the cause: too large (a bitmap says "Out of memory"), cut short (a
-// bitmap says "Stream read error"), or a file that is no picture they know.
+// The readers' messages name the cause: too large, cut short (a bitmap says "Stream read error"), or
+// a file that is no picture they know.
 QString MessageDetails::WhatToDoWithAPicture(const QString& message) {
     if (message == QStringLiteral("Out of memory") || message.contains(QStringLiteral("is too large"))) {
-        QString advice =
+        const QString advice =
             tr("Edgewise reads pictures of up to 67 million pixels (for example 8192 x 8192). Make "
                "this one smaller in a paint program or photo viewer (its page is only 355 x 265 "
                "pixels, so 2000 pixels across is plenty) and load that file.");
-        if (!message.startsWith(QStringLiteral("Out of memory"))) {
-            advice +=
-                tr(" A large JPEG may also load with Fit or Fill under Options, which read it reduced.");
-        }
-        return advice;
+        return advice +
+               tr(" A large JPEG may also load with Fit or Fill under Options, which read it reduced.");
     }
     if (message == QStringLiteral("Stream read error") || message.contains(QStringLiteral("ends before"))) {
         return tr("The file ends before its picture does: it was probably cut short while it was copied or "

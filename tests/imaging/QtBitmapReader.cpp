@@ -120,7 +120,7 @@ public:
         const std::vector<std::uint8_t> prefix = readBytes(std::min(fileSize_, PrefixSize));
         BitmapLayout layout = parseHeaders(prefix);
         checkLengths(layout);
-        checkPictureSize(layout);
+        checkPictureSize(file_, layout);
         const std::vector<std::uint8_t> bytes = readBytes(layout.pixelStart + layout.pixelBytes);
         if (layout.bitsPerPixel == 16 || layout.bitsPerPixel == 32) {
             return decodeDirectColour(layout, bytes);
@@ -298,9 +298,14 @@ private:
         layout.pixelBytes = rowBytes * layout.height;
     }
 
-    static void checkPictureSize(const BitmapLayout& layout) {
+    // Refused with the words every reader uses for a picture over the limit.
+    static void checkPictureSize(const std::filesystem::path& file, const BitmapLayout& layout) {
         if (layout.height > MaxPixels / layout.width) {
-            fail(OutOfMemory);
+            const std::u8string name = file.u8string();
+            throw std::runtime_error("Cannot read the picture " + std::string(name.begin(), name.end()) +
+                                     ": the picture is too large (" + std::to_string(layout.width) +
+                                     " \u00d7 " + std::to_string(layout.height) + " pixels; at most " +
+                                     std::to_string(MaxPixels) + " pixels are read)");
         }
     }
 

@@ -20,3 +20,7 @@ edgewise_add_test(tst_otherformats SOURCES tst_otherformats.cpp BmpFixture.h LIB
                   LABELS imaging)
 # The crafted pictures kept with the pictures fuzz target.
 target_compile_definitions(tst_otherformats PRIVATE EDGEWISE_FUZZ_INPUTS="${PROJECT_SOURCE_DIR}/fuzz")
+# The JPEG reader against Qt's reader, with files written by libjpeg.
+find_package(JPEG REQUIRED)
+edgewise_add_test(tst_jpegreading SOURCES tst_jpegreading.cpp JpegFixture.h LIBS edgewise_pictures JPEG::JPEG
+                  LABELS imaging)

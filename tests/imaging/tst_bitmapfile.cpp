@@ -146,7 +146,10 @@ void TestBitmapFile::rejectsBrokenFiles_data() {
     QTest::newRow("too large to hold") << with([](BmpParts& p) {
         p.bitsPerPixel = 8, p.compression = 1, p.width = 8300, p.height = 8300, p.palette = palette4({{}});
         p.colorsUsed = 1, p.pixels = Bytes(600000, 0);
-    }) << "Out of memory";
+    })
+                                       << "Cannot read the picture %1: the picture is too large (8300 \u00d7 "
+                                          "8300 pixels; at most 67108864 pixels are "
+                                          "read)";
 }
 
 void TestBitmapFile::rejectsBrokenFiles() {
@@ -154,7 +157,9 @@ void TestBitmapFile::rejectsBrokenFiles() {
     QFETCH(QString, message);
     QVERIFY(dir_.isValid());
     const auto file = writeFile(dir_.path(), "broken.bmp", bytes);
-    QCOMPARE(messageOf(file), message);
+    const QString named =
+        message.contains("%1") ? message.arg(QString::fromStdString(file.string())) : message;
+    QCOMPARE(messageOf(file), named);
 }
 
 void TestBitmapFile::reportsFilesThatCannotBeOpened() {

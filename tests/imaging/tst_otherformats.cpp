@@ -1,7 +1,7 @@
-// Pictures in other formats than the Windows bitmap, through Qt's image readers: the same page as
-// a bitmap of the same pixels, a JPEG's recorded orientation, transparency over white, a JPEG
-// decoded at a reduced size, the errors of files that cannot be read, and crafted files that once
-// overflowed a buffer, asked for gigabytes or loaded as a success.
+// Pictures in other formats than the Windows bitmap, through the JPEG reader and Qt's image
+// readers: the same page as a bitmap of the same pixels, a JPEG's recorded orientation, transparency over
+// white, a JPEG decoded at a reduced size, the errors of files that cannot be read, and crafted files that
+// once overflowed a buffer, asked for gigabytes or loaded as a success.
 
 #include "BmpFixture.h"
 #include "imaging/JpegSource.h"
@@ -286,6 +286,10 @@ void TestOtherFormats::unreadableFileChangesNothing_data() {
     }
     QTest::newRow("truncated JPEG") << "cut.jpg" << jpeg.left(jpeg.size() * 2 / 3)
                                     << "the file ends before the picture does";
+    // Cut reads only the top rows of a tall picture; the missing rest is still noticed.
+    const QByteArray tall = encoded(imageOf(400, 1600, blockColour), "jpeg", 90);
+    QTest::newRow("JPEG cut below the rows Cut keeps")
+        << "tall.jpg" << tall.left(tall.size() * 9 / 10) << "the file ends before the picture does";
     QTest::newRow("text named .png") << "notes.png" << QByteArray("just some words\n")
                                      << "Unsupported image format";
     QTest::newRow("too large") << "huge.png" << huge << "the picture is too large (30000 × 30000 pixels";
