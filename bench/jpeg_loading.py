@@ -9,6 +9,10 @@ Pillow's draft() + resize(BOX) to the same page in this process and as a process
 are reported, one target line per mode:
 
     target load_jpeg_WxH_fit: ours X ms, peak Y MB; Pillow Z ms in process, P ms as a process (goal ...)
+
+With --sizes LARGE_8000.bmp, also photos with grain (quality 90): 4000 x 3000 and 4001 x 3001 with
+Fill, whose sides divide by 8 and do not, and an 8000 x 8000 one (64 MP) cut, each the pair tool's
+whole process, time and peak memory, medians of N.
 """
 import os
 import statistics
@@ -53,12 +57,39 @@ def pillow_once(path, mode):
         return page
 
 
+def grainy(source, size, path):
+    """The picture resized to size, with a fine grain, as a quality-90 JPEG (a real photo's cost)."""
+    with Image.open(source) as picture:
+        base = picture.convert("RGB").resize(size, Image.BILINEAR)
+    grain = Image.effect_noise(size, 24).convert("RGB")
+    Image.blend(base, grain, 0.08).save(path, quality=90)
+    return path
+
+
+def sizes(tool, source, large, folder, runs):
+    out = os.path.join(folder, "pairs")
+    os.makedirs(out, exist_ok=True)
+    cases = [("4000x3000_fill", source, (4000, 3000), "3"), ("4001x3001_fill", source, (4001, 3001), "3"),
+             ("8000x8000_cut", large, (8000, 8000), "0")]
+    for name, picture, size, mode in cases:
+        photo = grainy(picture, size, os.path.join(folder, f"{name}.jpg"))
+        arguments = [tool, "--loading", mode, photo, out, "1"]
+        peak = peak_kb(arguments, folder) / 1024.0
+        times = [wall_us(arguments) / 1000.0 for _ in range(runs)]
+        megabytes = os.path.getsize(photo) / 1e6
+        print(f"jpeg_size {name}: {statistics.median(times):.1f} ms, peak {peak:.1f} MB "
+              f"(edgewise-pair, whole process; file {megabytes:.1f} MB)")
+        os.remove(photo)
+
+
 def main(argv):
     if len(argv) >= 3 and argv[1] == "--pillow-once":
         pillow_once(argv[2], int(argv[3]))
         return 0
     tool, source, folder = argv[1:4]
     runs = int(argv[argv.index("--runs") + 1]) if "--runs" in argv else 9
+    if "--sizes" in argv:
+        sizes(tool, source, argv[argv.index("--sizes") + 1], folder, runs)
     photo = os.path.join(folder, "photo.jpg")
     with Image.open(source) as picture:
         picture.convert("RGB").save(photo, quality=90)
