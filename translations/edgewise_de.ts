@@ -772,7 +772,7 @@ Jede Option setzt die gespeicherte Einstellung, die sie nennt, für diesen Lauf:
         </message>
         <message>
             <source>I Agree</source>
-            <translation>Ich stimme zu</translation>
+            <translation>Zustimmen</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -870,7 +870,7 @@ Jede Option setzt die gespeicherte Einstellung, die sie nennt, für diesen Lauf:
         </message>
         <message>
             <source>Set &amp;Default</source>
-            <translation>Standard&amp;werte</translation>
+            <translation>Grund&amp;werte</translation>
         </message>
         <message>
             <source>&amp;Help</source>

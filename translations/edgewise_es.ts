@@ -389,7 +389,7 @@ valores como «Aceptar» del diálogo de opciones (estado 1 con el mensaje si fa
         </message>
         <message>
             <source>S&amp;eal corners (no fill leaks diagonally)</source>
-            <translation>Sellar esquinas (el relleno &amp;no se escapa en diagonal)</translation>
+            <translation>Sellar es&amp;quinas (el relleno no se escapa en diagonal)</translation>
         </message>
         <message>
             <source>Smooth lines</source>
@@ -425,7 +425,7 @@ valores como «Aceptar» del diálogo de opciones (estado 1 con el mensaje si fa
         </message>
         <message>
             <source>Tid&amp;y areas under :</source>
-            <translation>Limpiar z&amp;onas menores de :</translation>
+            <translation>L&amp;impiar zonas menores de :</translation>
         </message>
         <message>
             <source>Line &amp;width :</source>
@@ -433,7 +433,7 @@ valores como «Aceptar» del diálogo de opciones (estado 1 con el mensaje si fa
         </message>
         <message>
             <source>Printed lines (PDF, S&amp;VG) :</source>
-            <translation>Líneas &amp;impresas (PDF, SVG) :</translation>
+            <translation>Líneas impresas (PDF, S&amp;VG) :</translation>
         </message>
         <message>
             <source>Drawing</source>
@@ -452,7 +452,7 @@ valores como «Aceptar» del diálogo de opciones (estado 1 con el mensaje si fa
         <name>edgewise::PagePreview</name>
         <message>
             <source>&amp;Tint the areas (too small ones red)</source>
-            <translation>Colorear las zonas (las pe&amp;queñas en rojo)</translation>
+            <translation>Colorear &amp;las zonas (las pequeñas en rojo)</translation>
         </message>
         <message>
             <source>Colours each area of the preview, and the ones too small to colour red</source>
@@ -814,19 +814,19 @@ Cada opción fija, para esta ejecución, el ajuste guardado que nombra:
         </message>
         <message>
             <source>&amp;Cut necessary size</source>
-            <translation>&amp;Recortar al tamaño necesario</translation>
+            <translation>&amp;Recortar al tamaño</translation>
         </message>
         <message>
             <source>&amp;Stretch to necessary size</source>
-            <translation>&amp;Estirar al tamaño necesario</translation>
+            <translation>&amp;Estirar al tamaño</translation>
         </message>
         <message>
             <source>&amp;Fit to necessary size</source>
-            <translation>Aj&amp;ustar al tamaño necesario</translation>
+            <translation>Aj&amp;ustar al tamaño</translation>
         </message>
         <message>
             <source>Fill necessary si&amp;ze</source>
-            <translation>&amp;Llenar el tamaño necesario</translation>
+            <translation>Lle&amp;nar el tamaño</translation>
         </message>
         <message>
             <source> Converting to low-colored palette </source>
@@ -846,7 +846,7 @@ Cada opción fija, para esta ejecución, el ajuste guardado que nombra:
         </message>
         <message>
             <source> Filte&amp;r parameters </source>
-            <translation> &amp;Parámetros del filtro </translation>
+            <translation> Parámetr&amp;os del filtro </translation>
         </message>
         <message>
             <source>Sca&amp;le :</source>
@@ -870,7 +870,7 @@ Cada opción fija, para esta ejecución, el ajuste guardado que nombra:
         </message>
         <message>
             <source>Set &amp;Default</source>
-            <translation>&amp;Valores por defecto</translation>
+            <translation>&amp;Por defecto</translation>
         </message>
         <message>
             <source>&amp;Help</source>

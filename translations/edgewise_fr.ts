@@ -334,7 +334,7 @@ les valeurs comme « OK » de la fenêtre des options (code 1 avec le message en
         </message>
         <message>
             <source>Det&amp;ail :</source>
-            <translation>&amp;Détail :</translation>
+            <translation>Dé&amp;tail :</translation>
         </message>
         <message>
             <source>Filter pipeline</source>
@@ -421,19 +421,19 @@ les valeurs comme « OK » de la fenêtre des options (code 1 avec le message en
         </message>
         <message>
             <source>&amp;Preset :</source>
-            <translation>Préré&amp;glage :</translation>
+            <translation>P&amp;réréglage :</translation>
         </message>
         <message>
             <source>Tid&amp;y areas under :</source>
-            <translation>&amp;Regrouper les zones sous :</translation>
+            <translation>Regrouper &amp;les zones sous :</translation>
         </message>
         <message>
             <source>Line &amp;width :</source>
-            <translation>Épai&amp;sseur des lignes :</translation>
+            <translation>Épaisseur &amp;des lignes :</translation>
         </message>
         <message>
             <source>Printed lines (PDF, S&amp;VG) :</source>
-            <translation>&amp;Lignes imprimées (PDF, SVG) :</translation>
+            <translation>Lignes imprimées (PDF, S&amp;VG) :</translation>
         </message>
         <message>
             <source>Drawing</source>
@@ -814,19 +814,19 @@ Chaque option règle, pour cette exécution, le réglage enregistré qu’elle n
         </message>
         <message>
             <source>&amp;Cut necessary size</source>
-            <translation>Rog&amp;ner à la taille voulue</translation>
+            <translation>Rog&amp;ner à la taille</translation>
         </message>
         <message>
             <source>&amp;Stretch to necessary size</source>
-            <translation>Étirer à la &amp;taille voulue</translation>
+            <translation>Étir&amp;er à la taille</translation>
         </message>
         <message>
             <source>&amp;Fit to necessary size</source>
-            <translation>A&amp;juster à la taille voulue</translation>
+            <translation>A&amp;juster à la taille</translation>
         </message>
         <message>
             <source>Fill necessary si&amp;ze</source>
-            <translation>Re&amp;mplir la taille voulue</translation>
+            <translation>Re&amp;mplir la taille</translation>
         </message>
         <message>
             <source> Converting to low-colored palette </source>
@@ -842,11 +842,11 @@ Chaque option règle, pour cette exécution, le réglage enregistré qu’elle n
         </message>
         <message>
             <source>L&amp;ight</source>
-            <translation>Lég&amp;er</translation>
+            <translation>Lé&amp;ger</translation>
         </message>
         <message>
             <source> Filte&amp;r parameters </source>
-            <translation> &amp;Paramètres du filtre </translation>
+            <translation> Paramètre&amp;s du filtre </translation>
         </message>
         <message>
             <source>Sca&amp;le :</source>
@@ -870,7 +870,7 @@ Chaque option règle, pour cette exécution, le réglage enregistré qu’elle n
         </message>
         <message>
             <source>Set &amp;Default</source>
-            <translation>&amp;Valeurs par défaut</translation>
+            <translation>&amp;Par défaut</translation>
         </message>
         <message>
             <source>&amp;Help</source>
