@@ -1,12 +1,11 @@
 #include "app/MenuKeyStyle.h"
 #include "app/OutForm.h"
 #include "imaging/WorkingMemory.h"
+#include "settings/UserLanguage.h"
 #include "ui/QtInteraction.h"
 #include "ui/Version.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStyle>
 #include <QTranslator>
 
@@ -17,16 +16,15 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(new edgewise::MenuKeyStyle(QApplication::style()->name()));
     QApplication::setApplicationVersion(QString::fromLatin1(edgewise::ProgramVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.quorvel.Edgewise"));
-    // Translations, when there are any for the user's language: the program's own beside it, and
-    // Qt's for its standard dialogs.
+    // The program's own translation for the user's language (LANGUAGE, then LANG), beside it, and
+    // Qt's for its standard dialogs and buttons in the same language.
+    const QString translations = edgewise::TranslationsFolder(QCoreApplication::applicationDirPath());
     QTranslator own;
-    if (own.load(QLocale(), QStringLiteral("edgewise"), QStringLiteral("_"),
-                 QCoreApplication::applicationDirPath() + QStringLiteral("/translations"))) {
+    if (edgewise::LoadUserTranslation(own, translations)) {
         QCoreApplication::installTranslator(&own);
     }
     QTranslator qt;
-    if (qt.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (edgewise::LoadQtTranslation(qt, edgewise::UserLanguage(translations))) {
         QCoreApplication::installTranslator(&qt);
     }
     edgewise::QtInteraction interaction;

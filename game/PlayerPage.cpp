@@ -93,28 +93,32 @@ std::vector<PlayerPicture> ReadPlayerPictures(const std::filesystem::path& progr
     return pictures;
 }
 
-std::string MakePlayerPage(std::span<const PlayerPicture> pictures) {
-    const std::size_t marker = PlayerTemplate.find(PicturesMarker);
+std::string MakePlayerPage(std::span<const PlayerPicture> pictures, const PageTextTranslation& translate) {
+    const std::string translated =
+        translate ? TranslatedPlayerPage(PlayerTemplate, translate) : std::string();
+    const std::string_view pageTemplate = translate ? std::string_view(translated) : PlayerTemplate;
+    const std::size_t marker = pageTemplate.find(PicturesMarker);
     std::size_t dataSize = 0;
     for (const PlayerPicture& picture : pictures) {
         dataSize += (picture.Outline.size() + picture.Small.size()) * 4 / 3 + 80;
     }
     std::string page;
-    page.reserve(PlayerTemplate.size() + dataSize);
-    page += PlayerTemplate.substr(0, marker);
+    page.reserve(pageTemplate.size() + dataSize);
+    page += pageTemplate.substr(0, marker);
     AppendPictureList(page, pictures);
-    page += PlayerTemplate.substr(marker + PicturesMarker.size());
+    page += pageTemplate.substr(marker + PicturesMarker.size());
     return page;
 }
 
-std::filesystem::path WritePlayerPage(const std::filesystem::path& programDir) {
+std::filesystem::path WritePlayerPage(const std::filesystem::path& programDir,
+                                      const PageTextTranslation& translate) {
     // Under the pictures' lock, as every add: no add is half done while the pairs are read, and a
     // page a killed writer left under a temporary name can be told from one being written.
     const std::optional<FolderLock> lock = FolderLock::Acquire(GamePath(programDir, "images"));
     if (lock) {
         RemoveAbandonedTemporaries(programDir, IsPlayerPageName);
     }
-    const std::string page = MakePlayerPage(ReadPlayerPictures(programDir));
+    const std::string page = MakePlayerPage(ReadPlayerPictures(programDir), translate);
     const std::filesystem::path target = GamePath(programDir, PlayerPageName);
     ReplaceFileContents(target, std::span(reinterpret_cast<const std::uint8_t*>(page.data()), page.size()));
     return target;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/PlayerTexts.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -27,13 +29,16 @@ struct PlayerPicture {
 std::vector<PlayerPicture> ReadPlayerPictures(const std::filesystem::path& programDir);
 
 // The self-contained colouring page: the page's own HTML, style and script with the pictures
-// inside it as data URLs, so that it works straight from disk.
-std::string MakePlayerPage(std::span<const PlayerPicture> pictures);
+// inside it as data URLs, so that it works straight from disk. Its texts are English, or in the
+// language the translation gives.
+std::string MakePlayerPage(std::span<const PlayerPicture> pictures,
+                           const PageTextTranslation& translate = {});
 
 // Writes (or refreshes) play.html in the game folder with every complete pair and returns its path.
 // Only that file changes; it is replaced whole, never left partial. Holds the images folder's lock
 // meanwhile, and removes the pages a killed writer left under temporary names. Throws std::runtime_error with
 // the message when the pictures cannot be read or the page cannot be written.
-std::filesystem::path WritePlayerPage(const std::filesystem::path& programDir);
+std::filesystem::path WritePlayerPage(const std::filesystem::path& programDir,
+                                      const PageTextTranslation& translate = {});
 
 } // namespace edgewise

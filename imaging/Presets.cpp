@@ -1,5 +1,6 @@
 #include "Presets.h"
 
+#include <QtGlobal>
 #include <array>
 #include <cstddef>
 
@@ -42,7 +43,7 @@ constexpr std::array PresetTable{
     // without a line and the page comes out blank or its outlines open. One level puts every channel
     // under 255 on it: every shape is closed against the white, at the cost of the lines between
     // colours that have no channel at 255. Small patches (anti-aliasing) merge away.
-    PresetRow{"drawing", "Drawing",
+    PresetRow{"drawing", QT_TRANSLATE_NOOP("edgewise::PageOptions", "Drawing"),
               [] {
                   OutlineSettings settings = BuiltIn();
                   settings.Loading = Fit;
@@ -57,7 +58,7 @@ constexpr std::array PresetTable{
               }},
     // Photos drawn as shapes: every line closes an area, each area one thing of the photo. The
     // filter values stay those that suit a photo, for a switch to the filter pipeline.
-    PresetRow{"photo", "Photo",
+    PresetRow{"photo", QT_TRANSLATE_NOOP("edgewise::PageOptions", "Photo"),
               [] {
                   OutlineSettings settings = PhotoSettings();
                   settings.Outline = OutlineShapes;
@@ -66,7 +67,7 @@ constexpr std::array PresetTable{
               }},
     // Photos drawn as clean lines: the shapes' outlines instead of the colour levels' borders, every
     // area big enough to colour. The filter values stay the Photo preset's, for a switch back.
-    PresetRow{"clean-photo", "Clean photo",
+    PresetRow{"clean-photo", QT_TRANSLATE_NOOP("edgewise::PageOptions", "Clean photo"),
               [] {
                   OutlineSettings settings = PhotoSettings();
                   settings.Outline = OutlineCleanLines;

@@ -31,9 +31,10 @@ ensure_packages() {
         "${missing[@]}" </dev/null
 }
 
-# Packages every build needs.
+# Packages every build needs; qt6-tools-dev and qt6-l10n-tools compile the translations (lrelease),
+# qt6-translations-l10n holds Qt's own texts (its standard dialogs) in the same languages.
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-image-formats-plugins libopencv-imgproc-dev
-                libpotrace-dev libjpeg62-turbo-dev)
+                libpotrace-dev libjpeg62-turbo-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # Packages the tests, benchmarks and fuzzers need.
 # nodejs runs the browser tests in chromium and firefox-esr (puppeteer-core, from
 # tests/browser/package-lock.json); poppler-utils

@@ -2,6 +2,7 @@
 
 #include "OutlineSettings.h"
 
+#include <QtGlobal>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -35,8 +36,8 @@ struct OutlineMode {
 // A mode's Main/Outline value is its place here.
 inline constexpr std::array OutlineModes{
     OutlineMode{"filter",
-                "Filter pipeline",
-                "lines where the posterised colours meet",
+                QT_TRANSLATE_NOOP("edgewise::OutlineChoice", "Filter pipeline"),
+                QT_TRANSLATE_NOOP("edgewise::OutlineChoice", "lines where the posterised colours meet"),
                 {.Smoothing = true,
                  .Levels = true,
                  .Kernel = true,
@@ -45,22 +46,28 @@ inline constexpr std::array OutlineModes{
                  .LineWidth = true}},
     // Clean lines work on the picture itself and always tidy and seal their areas.
     OutlineMode{"clean",
-                "Clean lines",
-                "lines along the picture's shapes, for photos, with every area big enough to colour",
+                QT_TRANSLATE_NOOP("edgewise::OutlineChoice", "Clean lines"),
+                QT_TRANSLATE_NOOP(
+                    "edgewise::OutlineChoice",
+                    "lines along the picture's shapes, for photos, with every area big enough to colour"),
                 {.LineWidth = true, .CloseGaps = true}},
     // Shapes are regions of the picture itself: every line closes an area, and the detail level sets
     // how many there are.
     OutlineMode{
         "shapes",
-        "Shapes",
-        "lines around the picture's shapes, each closing an area, with the eyes, windows and petals a "
-        "person would draw",
+        QT_TRANSLATE_NOOP("edgewise::OutlineChoice", "Shapes"),
+        QT_TRANSLATE_NOOP(
+            "edgewise::OutlineChoice",
+            "lines around the picture's shapes, each closing an area, with the eyes, windows and petals a "
+            "person would draw"),
         {.LineWidth = true, .Detail = true}},
     // Lines and shapes are the filter pipeline's lines with the shapes' borders on top, for drawings.
     OutlineMode{
         "lines-and-shapes",
-        "Lines and shapes",
-        "the filter pipeline's lines with the borders of the picture's shapes inside them, for drawings",
+        QT_TRANSLATE_NOOP("edgewise::OutlineChoice", "Lines and shapes"),
+        QT_TRANSLATE_NOOP(
+            "edgewise::OutlineChoice",
+            "the filter pipeline's lines with the borders of the picture's shapes inside them, for drawings"),
         {.Smoothing = true,
          .Levels = true,
          .Kernel = true,

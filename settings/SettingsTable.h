@@ -3,6 +3,7 @@
 #include "OutlineModes.h"
 #include "OutlineSettings.h"
 
+#include <QtGlobal>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -96,14 +97,15 @@ inline constexpr std::array MainRows{
                .Field = &OutlineSettings::Loading,
                .BuiltIn = 0,
                .Option = "--loading",
-               .Help = "0 cut (built in), 1 stretch, 2 fit, 3 fill",
+               .Help = QT_TRANSLATE_NOOP("edgewise::PairUsage", "0 cut (built in), 1 stretch, 2 fit, 3 fill"),
                .Phase = ReadingPhase::Record},
     SettingRow{.Section = MainSection,
                .Key = "MakeSmoothing",
                .Field = &OutlineSettings::MakeSmoothing,
                .BuiltIn = 0,
                .Option = "--smoothing",
-               .Help = "smooth the picture 3 x 3 before the levels and the filter",
+               .Help = QT_TRANSLATE_NOOP("edgewise::PairUsage",
+                                         "smooth the picture 3 x 3 before the levels and the filter"),
                .Phase = ReadingPhase::First,
                .AbsentReadsYes = true},
     SettingRow{.Section = MainSection,
@@ -111,7 +113,8 @@ inline constexpr std::array MainRows{
                .Field = &OutlineSettings::Converting,
                .BuiltIn = 2,
                .Option = "--converting",
-               .Help = "colour levels per channel (Strong 2, Middle 3, Light 4)",
+               .Help = QT_TRANSLATE_NOOP("edgewise::PairUsage",
+                                         "colour levels per channel (Strong 2, Middle 3, Light 4)"),
                .Phase = ReadingPhase::Record},
     SettingRow{.Section = MainSection,
                .Key = "MinPatch",
@@ -120,7 +123,9 @@ inline constexpr std::array MainRows{
                .Stored = {0},
                .Offered = {0, LargestMinPatch},
                .Option = "--min-patch",
-               .Help = "patches of one level under N pixels merge away (tidy areas); 0 off"},
+               .Help =
+                   QT_TRANSLATE_NOOP("edgewise::PairUsage",
+                                     "patches of one level under N pixels merge away (tidy areas); 0 off")},
     SettingRow{.Section = MainSection,
                .Key = "LineWidth",
                .Field = &OutlineSettings::LineWidth,
@@ -128,13 +133,15 @@ inline constexpr std::array MainRows{
                .Stored = {1, 3},
                .Offered = {1, 3},
                .Option = "--line-width",
-               .Help = "pixels of black across each line"},
+               .Help = QT_TRANSLATE_NOOP("edgewise::PairUsage", "pixels of black across each line")},
     SettingRow{.Section = MainSection,
                .Key = "SealCorners",
                .Field = &OutlineSettings::SealCorners,
                .BuiltIn = 0,
                .Option = "--seal-corners",
-               .Help = "close lines that touch only at a corner, so no fill leaks diagonally"},
+               .Help =
+                   QT_TRANSLATE_NOOP("edgewise::PairUsage",
+                                     "close lines that touch only at a corner, so no fill leaks diagonally")},
     SettingRow{.Section = MainSection,
                .Key = "Outline",
                .Field = &OutlineSettings::Outline,
@@ -143,7 +150,8 @@ inline constexpr std::array MainRows{
                .Offered = {0, LastOutlineMode},
                .ValueName = OutlineModeName,
                .Option = "--outline",
-               .Help = "how the lines are drawn (the options dialog's Outline)"},
+               .Help = QT_TRANSLATE_NOOP("edgewise::PairUsage",
+                                         "how the lines are drawn (the options dialog's Outline)")},
     SettingRow{.Section = MainSection,
                .Key = "CloseGaps",
                .Field = &OutlineSettings::CloseGaps,
@@ -151,7 +159,8 @@ inline constexpr std::array MainRows{
                .Stored = {0},
                .Offered = {0, PictureWidth + PictureHeight},
                .Option = "--close-gaps",
-               .Help = "the longest gap clean lines bridge, in pixels; 0 off"},
+               .Help = QT_TRANSLATE_NOOP("edgewise::PairUsage",
+                                         "the longest gap clean lines bridge, in pixels; 0 off")},
     SettingRow{.Section = MainSection,
                .Key = "Detail",
                .Field = &OutlineSettings::Detail,
@@ -159,7 +168,8 @@ inline constexpr std::array MainRows{
                .Stored = {1, 3},
                .Offered = {1, 3},
                .Option = "--detail",
-               .Help = "detail of the shapes page: 1 few big areas, 2 medium, 3 many"},
+               .Help = QT_TRANSLATE_NOOP("edgewise::PairUsage",
+                                         "detail of the shapes page: 1 few big areas, 2 medium, 3 many")},
     SettingRow{.Section = MainSection,
                .Key = "PrintLines",
                .Field = &OutlineSettings::PrintLines,
@@ -168,8 +178,9 @@ inline constexpr std::array MainRows{
                .Offered = {PrintSmoothLines, PrintPixels},
                .ValueName = PrintLinesName,
                .Option = "--print-lines",
-               .Help =
-                   "lines of the --pdf and --svg page: traced smooth (built in) or pixels as in the game"},
+               .Help = QT_TRANSLATE_NOOP(
+                   "edgewise::PairUsage",
+                   "lines of the --pdf and --svg page: traced smooth (built in) or pixels as in the game")},
 };
 
 inline constexpr std::array ScaleAndOffsetRows{
@@ -178,14 +189,15 @@ inline constexpr std::array ScaleAndOffsetRows{
                .Field = &OutlineSettings::Scale,
                .BuiltIn = 1,
                .Option = "--scale",
-               .Help = "the weighted sum is divided by N; not 0",
+               .Help = QT_TRANSLATE_NOOP("edgewise::PairUsage", "the weighted sum is divided by N; not 0"),
                .Phase = ReadingPhase::Record},
     SettingRow{.Section = FilterSection,
                .Key = "Offset",
                .Field = &OutlineSettings::Offset,
                .BuiltIn = 300,
                .Option = "--offset",
-               .Help = "added after the division: larger values give fewer black pixels",
+               .Help = QT_TRANSLATE_NOOP("edgewise::PairUsage",
+                                         "added after the division: larger values give fewer black pixels"),
                .Phase = ReadingPhase::Record},
 };
 
@@ -201,7 +213,8 @@ constexpr SettingRow WeightRow(int index) {
                    .Phase = ReadingPhase::Record};
     if (index == 0) {
         row.Option = "--filter";
-        row.Help = "all 25 weights, separated by commas: 11,12,...,15,21,...,55";
+        row.Help = QT_TRANSLATE_NOOP("edgewise::PairUsage",
+                                     "all 25 weights, separated by commas: 11,12,...,15,21,...,55");
     }
     return row;
 }

@@ -3,6 +3,7 @@
 #include "imaging/Presets.h"
 #include "settings/IntegerText.h"
 #include "settings/SettingsTable.h"
+#include "tools/ToolTexts.h"
 
 #include <algorithm>
 #include <system_error>
@@ -11,6 +12,11 @@
 namespace edgewise {
 
 namespace {
+
+// A usage text in the user's language.
+std::string Text(const char* text) {
+    return ToolTexts::translate("edgewise::PairUsage", text);
+}
 
 std::string Quoted(std::string_view text) {
     return "'" + std::string(text) + "'";
@@ -182,7 +188,8 @@ std::string OptionLine(std::string_view option, std::string_view help) {
 } // namespace
 
 std::string PairUsage() {
-    std::string usage =
+    std::string usage = Text(QT_TRANSLATE_NOOP(
+        "edgewise::PairUsage",
         "usage: edgewise-pair [OPTION VALUE]... PICTURE OUTDIR NUMBER\n"
         "       edgewise-pair [OPTION VALUE]... --add GAME_FOLDER PICTURE...\n"
         "                     adds the pairs to the game in the order given, each as \"Add to "
@@ -191,7 +198,7 @@ std::string PairUsage() {
         "on all cores\n"
         "PICTURE: .bmp, .png, .jpg, .gif, .webp, .tif or any other format Qt's image readers "
         "know.\n"
-        "Each option sets the stored setting it names, for this run:\n";
+        "Each option sets the stored setting it names, for this run:\n"));
     for (const SettingRow& row : SettingsTable) {
         if (row.Option.empty()) {
             continue;
@@ -200,16 +207,24 @@ std::string PairUsage() {
         const std::string key =
             std::holds_alternative<FilterWeight>(row.Field) ? "11...55" : std::string(row.Key);
         usage += OptionLine(std::string(row.Option) + " " + ValueShape(row),
-                            std::string(row.Section) + "/" + key + ": " + std::string(row.Help));
+                            std::string(row.Section) + "/" + key + ": " + Text(row.Help.data()));
     }
-    usage += OptionLine("--preset " + Joined(PresetNames(), "|"),
-                        "fills every setting first, wherever it stands; the other options then change one "
-                        "each");
-    usage += OptionLine("--source-out FILE.bmp", "also writes the loaded picture, as a 24-bit bitmap");
-    usage += OptionLine("--pdf FILE.pdf", "also writes the outline's page as \"Export PDF...\" does, "
-                                          "before the pair");
-    usage +=
-        OptionLine("--svg FILE.svg", "also writes the outline as \"Export SVG...\" does, before the pair");
+    usage += OptionLine(
+        "--preset " + Joined(PresetNames(), "|"),
+        Text(QT_TRANSLATE_NOOP("edgewise::PairUsage",
+                               "fills every setting first, wherever it stands; the other options then change "
+                               "one each")));
+    usage += OptionLine(
+        "--source-out FILE.bmp",
+        Text(QT_TRANSLATE_NOOP("edgewise::PairUsage", "also writes the loaded picture, as a 24-bit bitmap")));
+    usage += OptionLine(
+        "--pdf FILE.pdf",
+        Text(QT_TRANSLATE_NOOP("edgewise::PairUsage",
+                               "also writes the outline's page as \"Export PDF...\" does, before the pair")));
+    usage += OptionLine(
+        "--svg FILE.svg",
+        Text(QT_TRANSLATE_NOOP("edgewise::PairUsage",
+                               "also writes the outline as \"Export SVG...\" does, before the pair")));
     return usage;
 }
 

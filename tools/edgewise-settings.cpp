@@ -3,20 +3,25 @@
 
 #include "settings/OutlineSettings.h"
 #include "settings/SettingsStore.h"
+#include "tools/ToolTexts.h"
 
 #include <QCoreApplication>
 #include <exception>
 #include <iostream>
+#include <string>
 #include <string_view>
 
 namespace {
 
-constexpr const char* Usage =
-    "usage: edgewise-settings [--save]\n"
-    "Reads the per-user settings exactly as Edgewise does at start-up (a first run writes the built-in\n"
-    "values) and prints one Section/Key=value line per setting. The message Edgewise would show goes\n"
-    "to stderr, and the exit status is then 1. --save then stores the values as the options dialog's\n"
-    "\"Ok\" does (exit status 1 with the message when that fails).\n";
+std::string Usage() {
+    return edgewise::ToolTexts::translate(
+        "edgewise-settings",
+        "usage: edgewise-settings [--save]\n"
+        "Reads the per-user settings exactly as Edgewise does at start-up (a first run writes the built-in\n"
+        "values) and prints one Section/Key=value line per setting. The message Edgewise would show goes\n"
+        "to stderr, and the exit status is then 1. --save then stores the values as the options dialog's\n"
+        "\"Ok\" does (exit status 1 with the message when that fails).\n");
+}
 
 } // namespace
 
@@ -25,11 +30,11 @@ int main(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help") {
-            std::cout << Usage;
+            std::cout << Usage();
             return 0;
         }
         if (argument != "--save") {
-            std::cerr << "edgewise-settings: unknown argument '" << argument << "'\n" << Usage;
+            std::cerr << "edgewise-settings: unknown argument '" << argument << "'\n" << Usage();
             return 2;
         }
         save = true;

@@ -1,6 +1,7 @@
 #include "Agree.h"
 
 #include "DialogLayouts.h"
+#include "settings/UserLanguage.h"
 
 namespace edgewise {
 
@@ -18,7 +19,7 @@ TAgreeForm::TAgreeForm(bool& agreed, const QString& programDir, Interaction& int
                   {600, 460},
                   tr("I Agree"),
                   tr("Cancel"),
-                  programDir + QStringLiteral("/agree.txt"),
+                  LocalisedTextPath(programDir, QStringLiteral("agree.txt")),
                   tr("Error open AGREE.TXT"),
                   AgreeFormLayout},
                  interaction, parent),

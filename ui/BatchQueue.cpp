@@ -178,8 +178,7 @@ void BatchQueue::addRow(const QString& file) {
     row->preset->setObjectName(QStringLiteral("Preset%1").arg(at));
     row->preset->addItem(tr("As in Options"));
     for (const PresetRow& preset : Presets()) {
-        row->preset->addItem(
-            QString::fromUtf8(preset.Label.data(), static_cast<qsizetype>(preset.Label.size())));
+        row->preset->addItem(QCoreApplication::translate("edgewise::PageOptions", preset.Label.data()));
     }
     table_->setCellWidget(at, PresetColumn, row->preset);
 

@@ -3,6 +3,7 @@
 #include "About.h"
 #include "DialogLayouts.h"
 #include "DialogOpening.h"
+#include "settings/UserLanguage.h"
 
 namespace edgewise {
 
@@ -26,7 +27,7 @@ THelpForm::THelpForm(HelpTopic topic, const QString& programDir, Interaction& in
                   {680, 540},
                   tr("Close"),
                   tr("About..."),
-                  programDir + u'/' + HelpFileName(topic),
+                  LocalisedTextPath(programDir, HelpFileName(topic)),
                   tr("Error open help file"),
                   HelpFormLayout,
                   {480, 320}},

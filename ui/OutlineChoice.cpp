@@ -22,8 +22,9 @@ QString GapText(int pixels) {
     return pixels == 0 ? OutlineChoice::tr("off") : OutlineChoice::tr("%1 px").arg(pixels);
 }
 
+// A mode's label or help in the user's language; the table's texts are null-terminated literals.
 QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return OutlineChoice::tr(text.data());
 }
 
 // "Filter pipeline: lines where .... Clean lines: lines along ...".

@@ -29,7 +29,7 @@ PageOptions::PageOptions(const Image32* picture, const OutlineSettings& builtIn,
     preset_->setObjectName(QStringLiteral("PresetChoice"));
     preset_->addItem(tr("Custom"));
     for (const PresetRow& preset : Presets()) {
-        preset_->addItem(QString::fromUtf8(preset.Label.data(), static_cast<qsizetype>(preset.Label.size())));
+        preset_->addItem(tr(preset.Label.data()));
     }
     preset_->addItem(tr("Built-in (cartoons)"));
     preview_ = new PagePreview(picture, this);

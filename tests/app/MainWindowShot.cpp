@@ -1,11 +1,17 @@
 // Makes the picture of the main window for the documentation: the real window in a staged game
 // folder, after a sample picture has been loaded and processed. Not a test; run by scripts/screenshot.
 //
-//   edgewise_screenshot GAME_FOLDER SAMPLE_PICTURE OUTPUT_PNG
+//   edgewise_screenshot GAME_FOLDER SAMPLE_PICTURE OUTPUT_PNG [OPTIONS_PNG]
+//
+// In the user's language (LANGUAGE, LANG), as the program starts; OPTIONS_PNG, when given, gets the
+// options dialog.
 
 #include "FirstRunSettings.h"
 #include "app/OutForm.h"
+#include "settings/OutlineSettings.h"
+#include "settings/UserLanguage.h"
 #include "tests/ui/TestInteraction.h"
+#include "ui/Options.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +19,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <cstdio>
 
 using namespace edgewise;
@@ -20,13 +27,23 @@ using namespace edgewise;
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 4) {
-        std::fprintf(stderr, "usage: edgewise_screenshot GAME_FOLDER SAMPLE_PICTURE OUTPUT_PNG\n");
+    if (arguments.size() != 4 && arguments.size() != 5) {
+        std::fprintf(stderr,
+                     "usage: edgewise_screenshot GAME_FOLDER SAMPLE_PICTURE OUTPUT_PNG [OPTIONS_PNG]\n");
         return 2;
     }
     const QString gameFolder = QDir(arguments[1]).absolutePath();
     const QString sample = QDir(arguments[2]).absolutePath();
     const QString output = arguments[3];
+    const QString translations = TranslationsFolder(gameFolder);
+    QTranslator own;
+    if (LoadUserTranslation(own, translations)) {
+        QCoreApplication::installTranslator(&own);
+    }
+    QTranslator qt;
+    if (LoadQtTranslation(qt, UserLanguage(translations))) {
+        QCoreApplication::installTranslator(&qt);
+    }
 
     // A settings store of its own, holding what the first run stores.
     QTemporaryDir settingsLocation(gameFolder + "/screenshot-settings-XXXXXX");
@@ -68,6 +85,18 @@ int main(int argc, char* argv[]) {
     if (!outForm.grab().save(output, "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(output));
         return 1;
+    }
+    if (arguments.size() == 5) {
+        OutlineSettings defaults;
+        InitDefaultSettings(defaults);
+        OutlineSettings settings = defaults;
+        HelpTopic topic = HelpTopic::OptionsHelp;
+        TOptionsForm options(settings, defaults, topic, gameFolder, interaction);
+        options.show();
+        if (!QTest::qWaitForWindowExposed(&options) || !options.grab().save(arguments[4], "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(arguments[4]));
+            return 1;
+        }
     }
     return 0;
 }
