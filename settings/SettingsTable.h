@@ -168,8 +168,7 @@ inline constexpr std::array MainRows{
                .Offered = {PrintSmoothLines, PrintPixels},
                .ValueName = PrintLinesName,
                .Option = "--print-lines",
-               .Help =
-                   "lines of the --pdf and --svg page: traced smooth (built in) or pixels as in the game"},
+               .Help = "lines of --pdf, --svg and --book: traced smooth (built in) or pixels as in the game"},
 };
 
 inline constexpr std::array ScaleAndOffsetRows{
