@@ -28,6 +28,8 @@ namespace {
 // The small picture at about 0.44 mm a pixel: big enough to tell its colours apart, small enough
 // to leave the outline most of the page.
 constexpr double SmallWidthMm = 32.0;
+// On paper smaller than A4 or Letter it shrinks to this share of the printable height.
+constexpr double SmallHeightShare = 0.12;
 // Between the heading and the outline, and between the name's line and the small picture.
 constexpr double GapMm = 3.0;
 constexpr double CaptionPoints = 16.0;
@@ -136,10 +138,7 @@ void PaintBookPage(QPainter& painter, const QPageLayout& layout, int resolution,
     PaintHeading(painter, parts, resolution);
     PaintSmall(painter, parts, page.Small, resolution);
     if (style == LineStyle::Pixels || traced == nullptr) {
-        PaintOutline(painter,
-                     PlaceOutline(CentringBand(layout.fullRectPixels(resolution), parts.OutlineArea),
-                                  parts.OutlineArea, outline),
-                     page.Outline);
+        PaintOutline(painter, parts.Pixels, page.Outline);
     } else {
         PaintTracedOutline(painter, parts.Outline, outline, *traced);
     }
@@ -167,7 +166,11 @@ BookPageLayout LayOutBookPage(const QPageLayout& layout, int resolution, QSize o
     const QRect page = layout.fullRectPixels(resolution);
     const QRect printable = layout.paintRectPixels(resolution);
     const int gap = DevicePixels(GapMm, resolution);
-    const int smallWidth = DevicePixels(SmallWidthMm, resolution);
+    int smallWidth = DevicePixels(SmallWidthMm, resolution);
+    if (small.height() > 0) {
+        smallWidth = std::min(smallWidth, static_cast<int>(SmallHeightShare * printable.height() *
+                                                           small.width() / small.height()));
+    }
     const int smallHeight = small.width() > 0 ? smallWidth * small.height() / small.width() : 0;
     BookPageLayout parts;
     parts.Small = QRect(printable.right() + 1 - smallWidth, printable.top(), smallWidth, smallHeight);
@@ -176,6 +179,7 @@ BookPageLayout LayOutBookPage(const QPageLayout& layout, int resolution, QSize o
     parts.OutlineArea = QRect(printable.left(), printable.top() + smallHeight + gap, printable.width(),
                               std::max(1, printable.height() - smallHeight - gap));
     parts.Outline = PlaceSmoothOutline(CentringBand(page, parts.OutlineArea), parts.OutlineArea, outline);
+    parts.Pixels = PlaceOutline(CentringBand(page, parts.OutlineArea), parts.OutlineArea, outline);
     return parts;
 }
 

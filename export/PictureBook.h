@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OutlinePage.h"
 #include "TracedOutline.h"
 #include "imaging/Image32.h"
 
@@ -39,10 +40,11 @@ QString NameCaption();
 // Where a book page's parts go, in device pixels with the page's top-left corner at 0, 0: the name
 // line and the small picture across the top of the printable area, the outline centred below them.
 struct BookPageLayout {
-    QRect Heading;     // the band of the caption and the name's line
-    QRect Small;       // the small colour picture, in the top-right corner
-    QRect OutlineArea; // what the outline is placed in, below the heading
-    QRectF Outline;    // the smooth outline's place in OutlineArea
+    QRect Heading;           // the band of the caption and the name's line
+    QRect Small;             // the small colour picture, in the top-right corner
+    QRect OutlineArea;       // what the outline is placed in, below the heading
+    QRectF Outline;          // the smooth outline's place in OutlineArea
+    OutlinePlacement Pixels; // the outline in pixels: in OutlineArea, whole device pixels each
 };
 BookPageLayout LayOutBookPage(const QPageLayout& layout, int resolution, QSize outline, QSize small);
 
