@@ -132,8 +132,17 @@ void WriteSvg(const std::filesystem::path& svg, const edgewise::MadePair& pair,
 }
 
 // The book of the game's pairs, those asked for or all of them, on the paper of the locale.
+// Qt's note that it picked a runtime folder of its own, given when none is set (as under sudo or in
+// CI), says nothing about the book; every other message still comes through.
+void DropRuntimeFolderNote(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!message.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR"))) {
+        std::cerr << qFormatLogMessage(type, context, message).toStdString() << '\n';
+    }
+}
+
 int WriteBook(const edgewise::PairRequest& request) {
     // The caption's font needs the GUI's font database; no window is ever shown.
+    qInstallMessageHandler(DropRuntimeFolderNote);
     int argc = 3;
     std::array<char*, 4> argv{const_cast<char*>("edgewise-pair"), const_cast<char*>("-platform"),
                               const_cast<char*>("offscreen"), nullptr};
