@@ -16,6 +16,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <numeric>
+#include <stdexcept>
 
 namespace edgewise {
 
