@@ -32,14 +32,11 @@ void PrintBook(QPrinter& printer, std::span<const BookPage> pages, LineStyle sty
     if (pages.empty()) {
         throw std::runtime_error(EmptyBookMessage);
     }
-    // Traced before the printer starts, so that a failure leaves no half-started job.
-    const std::vector<TracedOutline> traced =
-        TraceBookPages(pages, printer.pageLayout(), printer.resolution(), style, threads);
     QPainter painter;
     if (!painter.begin(&printer)) {
         throw std::runtime_error("Printing failed: the printer could not be started");
     }
-    PaintBook(printer, painter, pages, traced, style);
+    PaintBook(printer, painter, pages, style, threads);
     if (!painter.end()) {
         throw std::runtime_error("Printing failed");
     }

@@ -198,16 +198,22 @@ std::vector<TracedOutline> TraceBookPages(std::span<const BookPage> pages, const
     return TraceInParallel(pages, pens, threads);
 }
 
-void PaintBook(QPagedPaintDevice& device, QPainter& painter, std::span<const BookPage> pages,
-               std::span<const TracedOutline> traced, LineStyle style) {
+void PaintBook(QPagedPaintDevice& device, QPainter& painter, std::span<const BookPage> pages, LineStyle style,
+               int threads) {
     const QPageLayout layout = device.pageLayout();
     const int resolution = device.logicalDpiX();
-    for (std::size_t at = 0; at < pages.size(); ++at) {
-        if (at > 0 && !device.newPage()) {
-            throw std::runtime_error("The book's next page could not be started");
+    // A few pages per thread at a time: the traced curves of a whole large set need not all be held.
+    const std::size_t chunk = 2 * static_cast<std::size_t>(std::max(threads, 1));
+    for (std::size_t first = 0; first < pages.size(); first += chunk) {
+        const std::span<const BookPage> part = pages.subspan(first, std::min(chunk, pages.size() - first));
+        const std::vector<TracedOutline> traced = TraceBookPages(part, layout, resolution, style, threads);
+        for (std::size_t at = 0; at < part.size(); ++at) {
+            if (first + at > 0 && !device.newPage()) {
+                throw std::runtime_error("The book's next page could not be started");
+            }
+            PaintBookPage(painter, layout, resolution, part[at], at < traced.size() ? &traced[at] : nullptr,
+                          style);
         }
-        PaintBookPage(painter, layout, resolution, pages[at], at < traced.size() ? &traced[at] : nullptr,
-                      style);
     }
 }
 
@@ -223,13 +229,11 @@ QByteArray BookPdf(std::span<const BookPage> pages, const QPageSize& pageSize, L
         writer.setResolution(PdfResolution);
         writer.setCreator(QStringLiteral("Quorvel Edgewise"));
         SetUpOutlinePage(writer, pageSize);
-        const std::vector<TracedOutline> traced =
-            TraceBookPages(pages, writer.pageLayout(), writer.resolution(), style, threads);
         QPainter painter;
         if (!painter.begin(&writer)) {
             throw std::runtime_error("The book's PDF could not be started");
         }
-        PaintBook(writer, painter, pages, traced, style);
+        PaintBook(writer, painter, pages, style, threads);
         painter.end();
     }
     return bytes;

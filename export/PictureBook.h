@@ -55,9 +55,9 @@ std::vector<TracedOutline> TraceBookPages(std::span<const BookPage> pages, const
 
 // Paints the book on device through painter (begun on it), one page each, starting a new page
 // between them; the painter's origin is the printable area's corner, as a printer's and a PDF
-// writer's are. traced comes from TraceBookPages for the device's layout and resolution.
-void PaintBook(QPagedPaintDevice& device, QPainter& painter, std::span<const BookPage> pages,
-               std::span<const TracedOutline> traced, LineStyle style);
+// writer's are. The outlines are traced a few pages at a time on up to threads threads.
+void PaintBook(QPagedPaintDevice& device, QPainter& painter, std::span<const BookPage> pages, LineStyle style,
+               int threads);
 
 // The whole book as a PDF in memory, at PdfResolution, landscape within thin margins. Throws
 // std::runtime_error "There are no pictures for the book" when pages is empty.
