@@ -83,6 +83,7 @@ void TOutForm::CreateFileMenu(QMenuBar& mainMenu) {
     exportPdf1_->setObjectName(QStringLiteral("ExportPdf1"));
     exportSvg1_ = file1->addAction(tr("Export S&VG..."), this, &TOutForm::ExportSvg1Click);
     exportSvg1_->setObjectName(QStringLiteral("ExportSvg1"));
+    AddBookItems(*file1);
     file1->addSeparator()->setObjectName(QStringLiteral("N1"));
     QAction* exit1 = file1->addAction(tr("E&xit"), this, &TOutForm::Exit1Click);
     exit1->setObjectName(QStringLiteral("Exit1"));
@@ -308,26 +309,36 @@ void TOutForm::Print1Click() {
 
 void TOutForm::ExportOutline(const QString& title, const QString& filter, const QString& suffix,
                              const std::function<void(const QString&)>& write) {
+    const QString name = ResultPictureName();
+    ExportToFile({title, filter, suffix, name.isEmpty() ? tr("outline") : name}, write,
+                 [this](const QString& target) {
+                     return tr("Saved the outline of %1 as %2")
+                         .arg(QFileInfo(resultFile_).fileName(), QDir::toNativeSeparators(target));
+                 });
+}
+
+void TOutForm::ExportToFile(const ExportRequest& request, const std::function<void(const QString&)>& write,
+                            const std::function<QString(const QString&)>& said) {
     QString target;
     RunGuarded(
         interaction_,
         [&] {
-            QFileDialog dialog(this, title,
-                               QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), filter);
+            QFileDialog dialog(this, request.Title,
+                               QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                               request.Filter);
             dialog.setAcceptMode(QFileDialog::AcceptSave);
-            dialog.setDefaultSuffix(suffix);
-            const QString name = ResultPictureName();
-            dialog.selectFile((name.isEmpty() ? tr("outline") : name) + u'.' + suffix);
+            dialog.setDefaultSuffix(request.Suffix);
+            dialog.selectFile(request.Name + u'.' + request.Suffix);
             if (interaction_.execDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
                 return;
             }
             target = dialog.selectedFiles().constFirst();
             write(target);
-            showStatus(tr("Saved the outline of %1 as %2")
-                           .arg(QFileInfo(resultFile_).fileName(), QDir::toNativeSeparators(target)));
+            showStatus(said(target));
         },
         [&](const QString& message) {
-            return target.isEmpty() ? QString() : MessageDetails::ForExport(target, message);
+            return target.isEmpty() ? QString()
+                                    : MessageDetails::ForExport(target, message, request.Title + "...");
         });
 }
 

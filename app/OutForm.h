@@ -71,6 +71,8 @@ public slots:
     void Print1Click();
     void ExportPdf1Click();
     void ExportSvg1Click();
+    void PrintPictures1Click();
+    void ExportBookPdf1Click();
     void Button1Click();
     void Exit1Click();
     void ExitButtonClick();
@@ -96,6 +98,21 @@ private:
     // a failure is shown with the file's name.
     void ExportOutline(const QString& title, const QString& filter, const QString& suffix,
                        const std::function<void(const QString&)>& write);
+    // What the save dialog of an export shows: its title, filter, suffix and the file's suggested name.
+    struct ExportRequest {
+        QString Title;
+        QString Filter;
+        QString Suffix;
+        QString Name;
+    };
+    // Asks where, writes there with write and shows what said gives for the file written; a failure is
+    // shown with the file's name.
+    void ExportToFile(const ExportRequest& request, const std::function<void(const QString&)>& write,
+                      const std::function<QString(const QString&)>& said);
+    // The book of the picture set: its two File items (BookCommands.cpp).
+    void AddBookItems(QMenu& file1);
+    // The pairs the book is made of: those selected in the Pictures window while it is open, else all.
+    std::vector<std::int32_t> BookNumbers() const;
     void FormCreate();
     void FormShow();
     void FormResize();

@@ -1,11 +1,13 @@
 // One page out of the program as a drawing: the outline of the photo-like picture (shapes page, the
 // Photo preset's outline, many small areas) traced and checked, then written as a PDF and as an SVG,
-// smooth and in pixels.
+// smooth and in pixels; and the book of 20 such pages on one core and on all.
 #include "bench/BenchPictures.h"
 #include "export/OutlinePage.h"
 #include "export/OutlineSvg.h"
+#include "export/PictureBook.h"
 #include "export/TracedOutline.h"
 #include "imaging/Presets.h"
+#include "pair/BatchAdd.h"
 #include "pipeline/Pipeline.h"
 
 #include <QDir>
@@ -17,13 +19,21 @@ namespace edgewise::bench {
 
 namespace {
 
-Image32 PhotoPage() {
+struct PhotoPair {
+    Image32 Outline{PictureWidth, PictureHeight};
+    Image32 Small{72, 51};
+};
+
+PhotoPair PhotoOutlineAndSmall() {
     Image32 source = PhotoLikePicture();
-    Image32 result(PictureWidth, PictureHeight);
-    Image32 thumb(72, 51);
+    PhotoPair pair;
     bool ready = false;
-    ProcessImage({source, result, thumb, ready}, PresetSettings(Preset::Photo), {});
-    return result;
+    ProcessImage({source, pair.Outline, pair.Small, ready}, PresetSettings(Preset::Photo), {});
+    return pair;
+}
+
+Image32 PhotoPage() {
+    return PhotoOutlineAndSmall().Outline;
 }
 
 void TraceSmooth(benchmark::State& state) {
@@ -59,6 +69,27 @@ void ExportSvg(benchmark::State& state) {
     }
 }
 BENCHMARK(ExportSvg)->Name("export/svg")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The book of 20 photo pages written as Export Book PDF writes it; the argument is the number of
+// threads, 0 for every core this process may use.
+void ExportBook(benchmark::State& state) {
+    constexpr int Pages = 20;
+    const PhotoPair pair = PhotoOutlineAndSmall();
+    const std::vector<BookPage> pages(Pages, BookPage{0, pair.Outline, pair.Small});
+    const int threads = state.range(0) == 0 ? AvailableCores() : static_cast<int>(state.range(0));
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        ExportBookPdf(dir.filePath("book.pdf"), pages, QPageSize(QPageSize::A4), LineStyle::Smooth, threads);
+    }
+    state.counters["threads"] = threads;
+}
+BENCHMARK(ExportBook)
+    ->Name("export/book_20_pages")
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("threads")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

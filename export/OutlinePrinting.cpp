@@ -28,4 +28,18 @@ void PrintOutline(QPrinter& printer, const Image32& picture, LineStyle style) {
     }
 }
 
+void PrintBook(QPrinter& printer, std::span<const BookPage> pages, LineStyle style, int threads) {
+    if (pages.empty()) {
+        throw std::runtime_error(EmptyBookMessage);
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        throw std::runtime_error("Printing failed: the printer could not be started");
+    }
+    PaintBook(printer, painter, pages, style, threads);
+    if (!painter.end()) {
+        throw std::runtime_error("Printing failed");
+    }
+}
+
 } // namespace edgewise

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PictureBook.h"
 #include "TracedOutline.h"
 #include "imaging/Image32.h"
 
@@ -14,5 +15,9 @@ void SetUpOutlinePrinter(QPrinter& printer);
 // Prints the outline as one page on printer, as the printer is set up, in the style given. Throws
 // std::runtime_error when the printer cannot be started.
 void PrintOutline(QPrinter& printer, const Image32& picture, LineStyle style);
+
+// Prints the book, one page per picture pair, the outlines traced on up to threads threads first.
+// Throws std::runtime_error for an empty book and when the printer cannot be started.
+void PrintBook(QPrinter& printer, std::span<const BookPage> pages, LineStyle style, int threads);
 
 } // namespace edgewise

@@ -180,7 +180,7 @@ inline constexpr std::array MainRows{
                .Option = "--print-lines",
                .Help = QT_TRANSLATE_NOOP(
                    "edgewise::PairUsage",
-                   "lines of the --pdf and --svg page: traced smooth (built in) or pixels as in the game")},
+                   "lines of --pdf, --svg and --book: traced smooth (built in) or pixels as in the game")},
 };
 
 inline constexpr std::array ScaleAndOffsetRows{

@@ -185,6 +185,24 @@ std::string OptionLine(std::string_view option, std::string_view help) {
     return line + std::string(help) + "\n";
 }
 
+// GAME_FOLDER [NUMBER]... of --book, which makes no pair and so takes none of the pair's files.
+void ParseBookOperands(const std::vector<std::string_view>& positional, PairRequest& request) {
+    if (request.AddTo || request.Pdf || request.Svg || request.SourceOut) {
+        throw UsageError("--book takes no --add, --pdf, --svg or --source-out");
+    }
+    if (positional.empty()) {
+        throw UsageError("--book needs GAME_FOLDER");
+    }
+    request.BookGame = std::filesystem::path(positional.front());
+    for (std::size_t at = 1; at < positional.size(); ++at) {
+        const std::int32_t number = RequireInt32("NUMBER", positional[at]);
+        if (number < 0) {
+            throw UsageError("NUMBER: " + Quoted(positional[at]) + " is below 0");
+        }
+        request.BookNumbers.push_back(number);
+    }
+}
+
 } // namespace
 
 std::string PairUsage() {
@@ -196,6 +214,11 @@ std::string PairUsage() {
         "Dabbly!\" does,\n"
         "                     with consecutive numbers, and prints each number; the pages are made "
         "on all cores\n"
+        "       edgewise-pair [OPTION VALUE]... --book FILE.pdf GAME_FOLDER [NUMBER]...\n"
+        "                     writes the book of the game's pairs as \"Export Book PDF...\" does: "
+        "the pairs\n"
+        "                     numbered, in that order, or all of them; the pages are traced on all "
+        "cores\n"
         "PICTURE: .bmp, .png, .jpg, .gif, .webp, .tif or any other format Qt's image readers "
         "know.\n"
         "Each option sets the stored setting it names, for this run:\n"));
@@ -225,6 +248,10 @@ std::string PairUsage() {
         "--svg FILE.svg",
         Text(QT_TRANSLATE_NOOP("edgewise::PairUsage",
                                "also writes the outline as \"Export SVG...\" does, before the pair")));
+    usage += OptionLine("--book FILE.pdf",
+                        Text(QT_TRANSLATE_NOOP("edgewise::PairUsage",
+                                               "writes the book of GAME_FOLDER's pairs instead of making a "
+                                               "pair; --print-lines chooses its lines")));
     return usage;
 }
 
@@ -267,11 +294,17 @@ PairRequest ParsePairArguments(std::span<const std::string_view> arguments) {
             request.Pdf = std::filesystem::path(value);
         } else if (argument == "--svg") {
             request.Svg = std::filesystem::path(value);
+        } else if (argument == "--book") {
+            request.Book = std::filesystem::path(value);
         } else {
             throw UsageError("unknown option " + Quoted(argument));
         }
     }
 
+    if (request.Book) {
+        ParseBookOperands(positional, request);
+        return request;
+    }
     if (request.AddTo) {
         // A folder among them is the OUTDIR of the other form, never a picture.
         const bool folderGiven = std::any_of(positional.begin(), positional.end(), [](std::string_view name) {

@@ -34,6 +34,9 @@ struct PairRequest {
     std::optional<std::filesystem::path> AddTo;     // --add: the game folder to add the pair to
     std::optional<std::filesystem::path> Pdf;       // --pdf: the outline's page, as Export PDF writes it
     std::optional<std::filesystem::path> Svg;       // --svg: the outline's drawing, as Export SVG writes it
+    std::optional<std::filesystem::path> Book;      // --book: the book of the game's pairs, as a PDF
+    std::filesystem::path BookGame;                 // with --book: the game folder
+    std::vector<std::int32_t> BookNumbers;          // with --book: the pairs, in this order; empty for all
     bool HelpOnly = false;                          // --help: print the usage and do nothing else
 };
 

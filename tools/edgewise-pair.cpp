@@ -1,24 +1,29 @@
 // Makes one picture pair of the game from a picture file (any format the program loads) with the
 // program's own loading, pipeline and GIF writer, so that demo pictures and test fixtures are
 // exactly what "Add to Dabbly!" would write; with --add it adds the pair to a game folder as
-// "Add to Dabbly!" does, and with several pictures adds them all, their pages made on every core.
+// "Add to Dabbly!" does, and with several pictures adds them all, their pages made on every core; with
+// --book it writes the book of a game's pairs as "Export Book PDF..." does.
 
 #include "BitmapWriting.h"
 #include "PageReport.h"
 #include "PairArguments.h"
 #include "export/OutlinePage.h"
 #include "export/OutlineSvg.h"
+#include "export/PictureBook.h"
 #include "game/GameFolder.h"
 #include "pair/BatchAdd.h"
 #include "pair/MakePair.h"
 #include "pair/PairFiles.h"
 
+#include <QGuiApplication>
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <numeric>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -126,6 +131,34 @@ void WriteSvg(const std::filesystem::path& svg, const edgewise::MadePair& pair,
                                edgewise::LineStyleOf(request.Settings.PrintLines));
 }
 
+// The book of the game's pairs, those asked for or all of them, on the paper of the locale.
+// Qt's note that it picked a runtime folder of its own, given when none is set (as under sudo or in
+// CI), says nothing about the book; every other message still comes through.
+void DropRuntimeFolderNote(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!message.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR"))) {
+        std::cerr << qFormatLogMessage(type, context, message).toStdString() << '\n';
+    }
+}
+
+int WriteBook(const edgewise::PairRequest& request) {
+    // The caption's font needs the GUI's font database; no window is ever shown.
+    qInstallMessageHandler(DropRuntimeFolderNote);
+    int argc = 3;
+    std::array<char*, 4> argv{const_cast<char*>("edgewise-pair"), const_cast<char*>("-platform"),
+                              const_cast<char*>("offscreen"), nullptr};
+    const QGuiApplication application(argc, argv.data());
+    std::vector<std::int32_t> numbers = request.BookNumbers;
+    if (numbers.empty()) {
+        numbers.resize(static_cast<std::size_t>(edgewise::CountPicturePairs(request.BookGame)));
+        std::iota(numbers.begin(), numbers.end(), 0);
+    }
+    const std::vector<edgewise::BookPage> pages = edgewise::ReadBookPages(request.BookGame, numbers);
+    edgewise::ExportBookPdf(QString::fromStdU16String(request.Book->u16string()), pages,
+                            edgewise::LocalePageSize(), edgewise::LineStyleOf(request.Settings.PrintLines),
+                            edgewise::AvailableCores());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -135,6 +168,9 @@ int main(int argc, char* argv[]) {
         if (request.HelpOnly) {
             std::cout << edgewise::PairUsage();
             return 0;
+        }
+        if (request.Book) {
+            return WriteBook(request);
         }
         if (request.Pictures.size() > 1) {
             return AddManyToGame(request);

@@ -86,7 +86,7 @@ QString MessageDetails::ForAdd(const QString& programDir, const QString& outline
     return Lines(lines);
 }
 
-QString MessageDetails::ForExport(const QString& file, const QString& message) {
+QString MessageDetails::ForExport(const QString& file, const QString& message, const QString& command) {
     QStringList lines{tr("File: %1").arg(Native(file))};
     if (message.startsWith(QStringLiteral("Stream write error"))) {
         lines << tr("The disk may be full.");
@@ -95,7 +95,7 @@ QString MessageDetails::ForExport(const QString& file, const QString& message) {
     }
     lines << (QFileInfo::exists(file) ? tr("The file that was there is kept as it was.")
                                       : tr("Nothing was saved."));
-    lines << tr("Put that right, or choose another place, then choose Export PDF... again.");
+    lines << tr("Put that right, or choose another place, then choose %1 again.").arg(command);
     return Lines(lines);
 }
 

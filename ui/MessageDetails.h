@@ -17,8 +17,9 @@ public:
     // A picture pair that could not be added to the game's folder.
     static QString ForAdd(const QString& programDir, const QString& outlineFile, const QString& smallFile,
                           const QString& message);
-    // A PDF that could not be written: nothing of it is left, and a file that was there is kept.
-    static QString ForExport(const QString& file, const QString& message);
+    // A file that could not be exported: nothing of it is left, and a file that was there is kept;
+    // command is the menu item to choose again ("Export PDF...").
+    static QString ForExport(const QString& file, const QString& message, const QString& command);
     // A run of the pipeline that ended with an error.
     static QString ForRun(const QString& message);
     // The game files the start-up check did not find (relative names).

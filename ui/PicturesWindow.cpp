@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QImage>
 #include <QImageReader>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
@@ -105,6 +106,7 @@ PicturesWindow::PicturesWindow(QWidget* parent) : QDialog(parent) {
     list_->setWrapping(true);
     // Every item is the same size, so the view asks only the items it shows for their thumbnails.
     list_->setUniformItemSizes(true);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setModel(model_);
     layout->addWidget(list_, 1);
     resize(4 * (ThumbnailWidth + 30) + 40, 2 * (ThumbnailHeight + 50) + 60);
@@ -129,6 +131,17 @@ bool PicturesWindow::isProtected(int number) const {
     const auto& pairs = model_->pairs();
     return std::any_of(pairs.begin(), pairs.end(),
                        [number](const ShownPair& pair) { return pair.Number == number && pair.GameOwn; });
+}
+
+std::vector<int> PicturesWindow::selectedNumbers() const {
+    std::vector<int> numbers;
+    const auto& pairs = model_->pairs();
+    for (std::size_t row = 0; row < pairs.size(); ++row) {
+        if (list_->selectionModel()->isRowSelected(static_cast<int>(row))) {
+            numbers.push_back(pairs[row].Number);
+        }
+    }
+    return numbers;
 }
 
 int PicturesWindow::thumbnailsMade() const {

@@ -37,6 +37,8 @@ public:
     int pairCount() const;
     // Whether the pair shown with this number may not be changed (the game's own pictures).
     bool isProtected(int number) const;
+    // The numbers of the pairs selected, in the order shown.
+    std::vector<int> selectedNumbers() const;
     // How many thumbnails have been made since the pairs were set.
     int thumbnailsMade() const;
 

@@ -270,10 +270,12 @@ void MainWindowTest::menusHaveTheirCaptions() {
         }
         return list;
     };
-    QCOMPARE(captions(form_->findChild<QMenu*>("File1")),
-             (QStringList{"Load1=Load", "AddtoDabbly1=Add to Dabbly!", "RecentPictures1=Recent Pictures",
-                          "PlayinBrowser1=Play in Browser", "N3=-", "Print1=Print...",
-                          "ExportPdf1=Export PDF...", "ExportSvg1=Export SVG...", "N1=-", "Exit1=Exit"}));
+    QCOMPARE(
+        captions(form_->findChild<QMenu*>("File1")),
+        (QStringList{"Load1=Load", "AddtoDabbly1=Add to Dabbly!", "RecentPictures1=Recent Pictures",
+                     "PlayinBrowser1=Play in Browser", "N3=-", "Print1=Print...", "ExportPdf1=Export PDF...",
+                     "ExportSvg1=Export SVG...", "PrintPictures1=Print Pictures...",
+                     "ExportBookPdf1=Export Book PDF...", "N1=-", "Exit1=Exit"}));
     QCOMPARE(captions(form_->findChild<QMenu*>("Help1")),
              (QStringList{"Help2=Help", "N2=-", "About1=About", "AboutQt1=About Qt"}));
     QCOMPARE(WithoutMnemonic(form_->srcForm().Load1()->text()), QString(" Load "));

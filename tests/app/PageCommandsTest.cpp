@@ -1,18 +1,24 @@
 // The File menu's pages: "Play in Browser" writes the colouring page into the game folder and opens
-// it; "Print..." and "Export PDF..." put the current outline on paper, and only once there is one.
+// it; "Print..." and "Export PDF..." put the current outline on paper, and only once there is one;
+// "Print Pictures..." and "Export Book PDF..." put the set's pairs, or those chosen, in a book.
 #include "AppFixture.h"
 #include "ProgramDriving.h"
 #include "ProgramTestParts.h"
 #include "export/OutlinePage.h"
 #include "export/OutlinePrinting.h"
+#include "export/PictureBook.h"
+#include "game/GameFolder.h"
 #include "tests/export/PdfPage.h"
 #include "tests/ui/TestInteraction.h"
 #include "ui/BrowserStart.h"
+#include "ui/PicturesWindow.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QMap>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -240,8 +246,96 @@ private slots:
         QVERIFY(interaction_->messages.isEmpty());
     }
 
+    // All pairs of the set, or those selected in the Pictures window while it is open, one page each.
+    void theSetGoesIntoABook_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("export, all") << "ExportBookPdf1" << false << 5;
+        QTest::newRow("export, chosen") << "ExportBookPdf1" << true << 2;
+        QTest::newRow("print, all") << "PrintPictures1" << false << 5;
+        QTest::newRow("print, chosen") << "PrintPictures1" << true << 2;
+    }
+
+    void theSetGoesIntoABook() {
+        EDGEWISE_REQUIRE_POPPLER();
+        QFETCH(QString, command);
+        QFETCH(bool, chosen);
+        QFETCH(int, pages);
+        writePairs(5);
+        form_->findChild<QAction*>("Pictures1")->trigger();
+        auto* window = form_->findChild<PicturesWindow*>();
+        QVERIFY(window != nullptr);
+        if (chosen) {
+            for (const int row : {3, 4}) {
+                window->list().selectionModel()->select(window->list().model()->index(row, 0),
+                                                        QItemSelectionModel::Select);
+            }
+        } else {
+            window->close(); // a selection counts only while the window is open
+            window->list().selectAll();
+        }
+        QTemporaryDir out;
+        const QString pdf = out.filePath("book.pdf");
+        interaction_->onExecDialog = [&](QDialog& dialog) {
+            if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+                files->selectFile(pdf);
+            } else if (auto* print = qobject_cast<QPrintDialog*>(&dialog)) {
+                print->printer()->setOutputFileName(pdf);
+            }
+            return int(QDialog::Accepted);
+        };
+        item(command.toLatin1().constData())->trigger();
+        QVERIFY2(interaction_->messages.isEmpty(), qPrintable(interaction_->messages.join("; ")));
+        QCOMPARE(PdfPageCount(pdf), pages);
+        const QString said = command == "ExportBookPdf1" ? QString("Saved the book of %1 picture(s) as %2")
+                                                         : QString("Printed %1 picture(s) into %2");
+        QCOMPARE(form_->statusText(), said.arg(pages).arg(QDir::toNativeSeparators(pdf)));
+        QCOMPARE(interaction_->busy, false);
+    }
+
+    // A pair that cannot be read ends the command before any dialog, naming the file.
+    void aBookWithAnUnreadablePairSaysWhich_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("export") << "ExportBookPdf1";
+        QTest::newRow("print") << "PrintPictures1";
+    }
+
+    void aBookWithAnUnreadablePairSaysWhich() {
+        QFETCH(QString, command);
+        const QString before = form_->statusText();
+        item(command.toLatin1().constData())->trigger(); // the fixture's pairs are no pictures
+        QCOMPARE(interaction_->shownDialogs, QStringList{});
+        QCOMPARE(interaction_->exceptions.size(), 1);
+        const QString outline =
+            QString::fromStdString(OutlinePicturePath(game_->path().toStdString(), 0).string());
+        QVERIFY2(interaction_->exceptions.front().startsWith("Cannot read the picture " + outline + ": "),
+                 qPrintable(interaction_->exceptions.front()));
+        QCOMPARE(form_->statusText(), before);
+    }
+
 private:
     QAction* item(const char* name) const { return FileItem(*form_, name); }
+
+    // Pairs 0 to count - 1 as the game stores them, in place of the fixture's stand-ins.
+    void writePairs(int count) const {
+        Image32 outline(355, 265);
+        for (int x = 0; x < 355; ++x) {
+            outline.setPixel(x, 130, 0, 0, 0);
+        }
+        Image32 small(72, 51);
+        small.fill(40, 120, 220);
+        const EncodedPair pair = EncodePair(outline, small);
+        const std::filesystem::path game = game_->path().toStdString();
+        for (int number = 0; number < count; ++number) {
+            for (const auto& [file, bytes] : {std::pair{OutlinePicturePath(game, number), &pair.Outline},
+                                              {SmallPicturePath(game, number), &pair.Small}}) {
+                QFile out(QString::fromStdString(file.string()));
+                QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<qint64>(bytes->size()));
+            }
+        }
+    }
 
     void makeResult() {
         LoadThroughMenu(*form_, *interaction_,

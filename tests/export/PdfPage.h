@@ -46,23 +46,49 @@ inline QString PdfPageSize(const QString& pdf) {
     return match.hasMatch() ? match.captured(1).trimmed() : QString();
 }
 
-// The first page in grey at dpi, without smoothing of edges, so that a block is exact.
-inline QImage RenderPdfPage(const QString& pdf, int dpi) {
+// pdfinfo's count of pages; 0 when it cannot read the file.
+inline int PdfPageCount(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {pdf});
+    process.waitForFinished(60000);
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s*(\\d+)"))
+                                              .match(QString::fromLocal8Bit(process.readAllStandardOutput()));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+// A page (the first unless told) in grey at dpi, without smoothing of edges, so that a block is
+// exact; in colour when asked, as RGB32.
+inline QImage RenderPdfPage(const QString& pdf, int dpi, int page = 1, bool colour = false) {
     QTemporaryDir dir;
     const QString base = dir.filePath(QStringLiteral("page"));
+    QStringList arguments{"-r",
+                          QString::number(dpi),
+                          "-aa",
+                          "no",
+                          "-aaVector",
+                          "no",
+                          "-singlefile",
+                          "-f",
+                          QString::number(page),
+                          "-l",
+                          QString::number(page),
+                          pdf,
+                          base};
+    if (!colour) {
+        arguments.prepend(QStringLiteral("-gray"));
+    }
     QProcess process;
-    process.start(QStringLiteral("pdftoppm"), {"-r", QString::number(dpi), "-gray", "-aa", "no", "-aaVector",
-                                               "no", "-singlefile", "-f", "1", "-l", "1", pdf, base});
+    process.start(QStringLiteral("pdftoppm"), arguments);
     process.waitForFinished(120000);
     // A page at 600 dpi is larger than Qt reads by default.
     QImageReader::setAllocationLimit(1024);
-    QImageReader reader(base + QStringLiteral(".pgm"));
+    QImageReader reader(base + (colour ? QStringLiteral(".ppm") : QStringLiteral(".pgm")));
     const QImage image = reader.read();
     if (image.isNull()) {
         qWarning("pdftoppm: exit %d, %s; reading: %s", process.exitCode(),
                  process.readAllStandardError().constData(), qPrintable(reader.errorString()));
     }
-    return image.convertToFormat(QImage::Format_Grayscale8);
+    return image.convertToFormat(colour ? QImage::Format_RGB32 : QImage::Format_Grayscale8);
 }
 
 struct BlockCheck {

@@ -198,7 +198,8 @@ private slots:
         for (const char* option :
              {"--min-patch N", "--line-width 1|2|3", "--seal-corners yes|no",
               "--preset drawing|photo|clean-photo", "--outline filter|clean", "--close-gaps N", "--loading N",
-              "--detail 1|2|3", "--source-out", "--add GAME_FOLDER PICTURE..."}) {
+              "--detail 1|2|3", "--source-out", "--add GAME_FOLDER PICTURE...",
+              "--book FILE.pdf GAME_FOLDER [NUMBER]..."}) {
             QVERIFY2(run.standardOutput.contains(option), option);
         }
     }
@@ -380,6 +381,16 @@ private slots:
             << "edgewise-pair: --add takes pictures alone, no OUTDIR, NUMBER or --source-out\n";
         QTest::newRow("number missing") << (withSource + QStringList{"{picture}", "{out}"}) << ""
                                         << "edgewise-pair: PICTURE, OUTDIR and NUMBER are needed, 2 given\n";
+        const QStringList book{"--book", "{out}/book.pdf"};
+        QTest::newRow("--book with --pdf")
+            << (book + QStringList{"--pdf", "{out}/page.pdf", "{out}"}) << ""
+            << "edgewise-pair: --book takes no --add, --pdf, --svg or --source-out\n";
+        QTest::newRow("--book, negative number") << (book + QStringList{"{out}", "-1"}) << ""
+                                                 << "edgewise-pair: NUMBER: '-1' is below 0\n";
+        QTest::newRow("--book, no pairs") << (book + QStringList{"{out}"}) << ""
+                                          << "There are no pictures for the book\n";
+        QTest::newRow("--book, a pair not there") << (book + QStringList{"{out}", "0"}) << ""
+                                                  << "Cannot read the picture {out}/images/l_img000.gif: ";
     }
 
     void errorsWriteNothing() {

@@ -1,5 +1,6 @@
 // edgewise-pair --pdf run as a process: the page is the one "Export PDF..." writes, and on a full
-// disk the tool fails, says so and leaves the PDF that was there as it was.
+// disk the tool fails, says so and leaves the PDF that was there as it was; --book writes the book of
+// a game's pairs.
 
 #include "ToolRuns.h"
 #include "export/OutlinePage.h"
@@ -165,6 +166,35 @@ private slots:
             QVERIFY2(check.problem.isEmpty(), qPrintable(check.problem));
         }
         QVERIFY(fs::exists(out / "l_img004.gif") && fs::exists(out / "s_img004.gif"));
+    }
+
+    // The pairs asked for, in their order, or all of them, on the locale's paper.
+    void writesTheBookOfTheGame_data() {
+        QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("all, A4") << QStringList{} << "en_GB.UTF-8" << 3 << "842 x 595 pts (A4)";
+        QTest::newRow("two, Letter") << QStringList{"2", "0"} << "en_US.UTF-8" << 2
+                                     << "792 x 612 pts (letter)";
+    }
+    void writesTheBookOfTheGame() {
+        EDGEWISE_REQUIRE_POPPLER();
+        QFETCH(QStringList, numbers);
+        QFETCH(QString, locale);
+        QFETCH(int, pages);
+        QFETCH(QString, size);
+        const fs::path game = Root() / ("game-" + std::string(QTest::currentDataTag()));
+        fs::create_directories(game / "images");
+        for (const char* number : {"0", "1", "2"}) {
+            QCOMPARE(RunTool({Q(picture_), Q(game / "images"), number}).exitCode, 0);
+        }
+        const fs::path pdf = game / "book.pdf";
+        const ToolRun run = RunTool(QStringList{"--book", Q(pdf), Q(game)} + numbers, locale);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.standardError, QString());
+        QCOMPARE(PdfPageCount(Q(pdf)), pages);
+        QCOMPARE(PdfPageSize(Q(pdf)), size);
     }
 
     // No success, no 0-byte or cut-off PDF, no temporary left: the old PDF stays, and nothing of the
