@@ -1,5 +1,5 @@
-#include "app/MenuKeyStyle.h"
 #include "app/OutForm.h"
+#include "app/ProgramLook.h"
 #include "imaging/WorkingMemory.h"
 #include "ui/QtInteraction.h"
 #include "ui/Version.h"
@@ -7,14 +7,12 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QStyle>
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
     edgewise::KeepWorkingMemory();
     QApplication application(argc, argv);
-    // The application owns its style.
-    QApplication::setStyle(new edgewise::MenuKeyStyle(QApplication::style()->name()));
+    edgewise::ApplyProgramLook();
     QApplication::setApplicationVersion(QString::fromLatin1(edgewise::ProgramVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.quorvel.Edgewise"));
     // Translations, when there are any for the user's language: the program's own beside it, and

@@ -33,7 +33,7 @@ ensure_packages() {
 
 # Packages every build needs.
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-image-formats-plugins libopencv-imgproc-dev
-                libpotrace-dev)
+                libpotrace-dev libqt6svg6)
 # Packages the tests, benchmarks and fuzzers need.
 # nodejs runs the browser tests in chromium and firefox-esr (puppeteer-core, from
 # tests/browser/package-lock.json); poppler-utils

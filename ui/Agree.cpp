@@ -20,7 +20,9 @@ TAgreeForm::TAgreeForm(bool& agreed, const QString& programDir, Interaction& int
                   tr("Cancel"),
                   programDir + QStringLiteral("/agree.txt"),
                   tr("Error open AGREE.TXT"),
-                  AgreeFormLayout},
+                  AgreeFormLayout,
+                  {},
+                  tr("Agreement")},
                  interaction, parent),
       agreed_(agreed) {
     agreed_ = false;

@@ -29,7 +29,8 @@ THelpForm::THelpForm(HelpTopic topic, const QString& programDir, Interaction& in
                   programDir + u'/' + HelpFileName(topic),
                   tr("Error open help file"),
                   HelpFormLayout,
-                  {480, 320}},
+                  {480, 320},
+                  tr("Help text")},
                  interaction, parent) {}
 
 void THelpForm::Button1Click() {
