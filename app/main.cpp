@@ -1,19 +1,17 @@
-#include "app/MenuKeyStyle.h"
 #include "app/OutForm.h"
+#include "app/ProgramLook.h"
 #include "imaging/WorkingMemory.h"
 #include "settings/UserLanguage.h"
 #include "ui/QtInteraction.h"
 #include "ui/Version.h"
 
 #include <QApplication>
-#include <QStyle>
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
     edgewise::KeepWorkingMemory();
     QApplication application(argc, argv);
-    // The application owns its style.
-    QApplication::setStyle(new edgewise::MenuKeyStyle(QApplication::style()->name()));
+    edgewise::ApplyProgramLook();
     QApplication::setApplicationVersion(QString::fromLatin1(edgewise::ProgramVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.quorvel.Edgewise"));
     // The program's own translation for the user's language (LANGUAGE, then LANG), beside it, and

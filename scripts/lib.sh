@@ -34,7 +34,7 @@ ensure_packages() {
 # Packages every build needs; qt6-tools-dev and qt6-l10n-tools compile the translations (lrelease),
 # qt6-translations-l10n holds Qt's own texts (its standard dialogs) in the same languages.
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-image-formats-plugins libopencv-imgproc-dev
-                libpotrace-dev libjpeg62-turbo-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+                libpotrace-dev libjpeg62-turbo-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libqt6svg6)
 # Packages the tests, benchmarks and fuzzers need.
 # nodejs runs the browser tests in chromium and firefox-esr (puppeteer-core, from
 # tests/browser/package-lock.json); poppler-utils

@@ -21,7 +21,9 @@ TAgreeForm::TAgreeForm(bool& agreed, const QString& programDir, Interaction& int
                   tr("Cancel"),
                   LocalisedTextPath(programDir, QStringLiteral("agree.txt")),
                   tr("Error open AGREE.TXT"),
-                  AgreeFormLayout},
+                  AgreeFormLayout,
+                  {},
+                  tr("Agreement")},
                  interaction, parent),
       agreed_(agreed) {
     agreed_ = false;

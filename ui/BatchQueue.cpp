@@ -114,6 +114,7 @@ BatchQueue::BatchQueue(const QStringList& files, const OutlineSettings& current,
 
     table_ = new QTableWidget(0, Columns, this);
     table_->setObjectName(QStringLiteral("Queue"));
+    table_->setAccessibleName(tr("Pictures to add"));
     table_->setHorizontalHeaderLabels({tr("Page"), tr("Picture"), tr("Preset"), tr("Loading"), tr("Add")});
     table_->verticalHeader()->setDefaultSectionSize(PreviewHeight + 8);
     table_->horizontalHeader()->setStretchLastSection(false);
@@ -169,7 +170,8 @@ void BatchQueue::addRow(const QString& file) {
     row->page->setFixedSize(PreviewWidth, PreviewHeight);
     table_->setCellWidget(at, PageColumn, row->page);
 
-    row->name = new QLabel(QFileInfo(file).fileName());
+    const QString name = QFileInfo(file).fileName();
+    row->name = new QLabel(name);
     row->name->setToolTip(QDir::toNativeSeparators(file));
     row->name->setWordWrap(true);
     table_->setCellWidget(at, PictureColumn, row->name);
@@ -180,17 +182,23 @@ void BatchQueue::addRow(const QString& file) {
     for (const PresetRow& preset : Presets()) {
         row->preset->addItem(QCoreApplication::translate("edgewise::PageOptions", preset.Label.data()));
     }
+    // A combo box on Linux is read by its item: the description says which picture it is for.
+    row->preset->setAccessibleName(tr("Preset for %1").arg(name));
+    row->preset->setAccessibleDescription(row->preset->accessibleName());
     table_->setCellWidget(at, PresetColumn, row->preset);
 
     row->loading = new QComboBox;
     row->loading->setObjectName(QStringLiteral("Loading%1").arg(at));
     row->loading->addItems({tr("Cut"), tr("Stretch"), tr("Fit"), tr("Fill")});
     row->loading->setCurrentIndex(LoadingIndex(current_.Loading));
+    row->loading->setAccessibleName(tr("Loading for %1").arg(name));
+    row->loading->setAccessibleDescription(row->loading->accessibleName());
     table_->setCellWidget(at, LoadingColumn, row->loading);
 
     row->keep = new QCheckBox(tr("add"));
     row->keep->setObjectName(QStringLiteral("Keep%1").arg(at));
     row->keep->setChecked(true);
+    row->keep->setAccessibleName(tr("Add %1").arg(name));
     table_->setCellWidget(at, KeepColumn, row->keep);
 
     connect(row->preset, &QComboBox::currentIndexChanged, this, [this, at](int index) {

@@ -30,7 +30,8 @@ THelpForm::THelpForm(HelpTopic topic, const QString& programDir, Interaction& in
                   LocalisedTextPath(programDir, HelpFileName(topic)),
                   tr("Error open help file"),
                   HelpFormLayout,
-                  {480, 320}},
+                  {480, 320},
+                  tr("Help text")},
                  interaction, parent) {}
 
 void THelpForm::Button1Click() {

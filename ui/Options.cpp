@@ -114,6 +114,8 @@ void TOptionsForm::SetToolTips() {
     for (int n = 1; n <= FilterSpinEdits; ++n) {
         spinEdit(n)->setToolTip(
             tr("Weight of column %1, row %2 of the filter").arg(GridColumn(n)).arg(GridRow(n)));
+        // A screen reader names each weight by its place; the tool tip is its description.
+        spinEdit(n)->setAccessibleName(tr("Filter row %1, column %2").arg(GridRow(n)).arg(GridColumn(n)));
     }
     spinEdit(ScaleSpinEdit)->setToolTip(tr("The weighted sum is divided by Scale; it must not be 0"));
     spinEdit(OffsetSpinEdit)

@@ -1,5 +1,6 @@
 #include "PictureWindow.h"
 
+#include "DeviceZoom.h"
 #include "imaging/WorkingImages.h"
 
 #include <QCloseEvent>
@@ -7,6 +8,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 
 namespace edgewise {
@@ -14,31 +17,65 @@ namespace edgewise {
 PictureView::PictureView(const Image32& image, const bool& shown, QMenu& popupMenu, QWidget* parent)
     : QWidget(parent), image_(image), shown_(shown), popupMenu_(popupMenu) {
     setAutoFillBackground(true);
-    setFixedSize(PictureWidth, PictureHeight);
+    setFocusPolicy(Qt::StrongFocus);
+    FitSizeToZoom();
 }
 
 void PictureView::setZoom(int zoom) {
     zoom_ = std::clamp(zoom, 1, PictureWindow::LargestZoom);
-    setFixedSize(image_.width() * zoom_, image_.height() * zoom_);
+    FitSizeToZoom();
     update();
 }
 
+int PictureView::deviceZoom() const {
+    const QSize picture(image_.width(), image_.height());
+    return WholeDeviceZoom(picture, picture * zoom_, devicePixelRatioF());
+}
+
+void PictureView::FitSizeToZoom() {
+    setFixedSize(RoomFor(QSize(image_.width(), image_.height()), deviceZoom(), devicePixelRatioF()));
+}
+
+bool PictureView::event(QEvent* event) {
+    // Moved to a screen of another pixel density: the picture keeps whole screen pixels.
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        FitSizeToZoom();
+    }
+    return QWidget::event(event);
+}
+
 void PictureView::paintEvent(QPaintEvent*) {
-    if (!shown_) {
-        return;
-    }
-    if (!converted_) {
-        picture_ = ToQImage(image_);
-        converted_ = true;
-    }
     QPainter painter(this);
-    // Whole steps and no smoothing: every picture pixel stays one flat square.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRect(0, 0, picture_.width() * zoom_, picture_.height() * zoom_), picture_);
+    if (shown_) {
+        if (!converted_) {
+            picture_ = ToQImage(image_);
+            converted_ = true;
+        }
+        // Whole steps and no smoothing: every picture pixel stays one flat square.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(
+            QRectF(QPointF(0, 0), ShownSize(picture_.size(), deviceZoom(), devicePixelRatioF())), picture_);
+    }
+    if (hasFocus()) {
+        DrawFocusFrame(painter);
+    }
+}
+
+// Around the part on show, so that the frame is seen however far the picture is scrolled.
+void PictureView::DrawFocusFrame(QPainter& painter) {
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = visibleRegion().boundingRect().adjusted(1, 1, -1, -1);
+    option.backgroundColor = palette().color(QPalette::Base);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 void PictureView::contextMenuEvent(QContextMenuEvent* event) {
-    popupMenu_.popup(event->globalPos());
+    // From the keyboard the menu opens at the top left of the part on show.
+    const QPoint at = event->reason() == QContextMenuEvent::Keyboard
+                          ? mapToGlobal(visibleRegion().boundingRect().topLeft())
+                          : event->globalPos();
+    popupMenu_.popup(at);
 }
 
 PictureWindow::PictureWindow(const QString& caption, const Image32& image, const bool& shown, QWidget* parent)
@@ -52,6 +89,10 @@ PictureWindow::PictureWindow(const QString& caption, const Image32& image, const
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setWidgetResizable(false);
     view_ = new PictureView(image, shown, *popupMenu_, scrollArea_);
+    // The picture takes the focus, and shows it; the window and the area around it hand it on.
+    scrollArea_->setFocusProxy(view_);
+    setFocusProxy(view_);
+    view_->setObjectName(QStringLiteral("PictureView"));
     scrollArea_->setWidget(view_);
     setWidget(scrollArea_);
     resize(sizeHint());

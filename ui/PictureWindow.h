@@ -14,8 +14,10 @@ namespace edgewise {
 
 // The client area of a picture window: paints the image at its zoom, each picture pixel a square of
 // whole screen pixels, at (0, 0) while its flag is set, otherwise only the plain background, and
-// opens the window's popup menu on a right click. The picture is converted for the screen once per
-// change, not on every paint.
+// opens the window's popup menu on a right click or the menu key. Zoom step z shows the picture as
+// large as z times its size in the widget's own pixels allows with whole screen pixels: at a device
+// pixel ratio of 2, step 1 is two screen pixels per picture pixel. It takes the keyboard focus, and
+// shows it with a frame. The picture is converted for the screen once per change, not on every paint.
 class PictureView : public QWidget {
     Q_OBJECT
 public:
@@ -23,14 +25,21 @@ public:
 
     int zoom() const { return zoom_; }
     void setZoom(int zoom);
+    // Screen pixels per picture pixel at the zoom, on the screen the view is on.
+    int deviceZoom() const;
     // The image has new pixels: they are converted at the next paint.
     void pictureChanged() { converted_ = false; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The size that holds the picture at the zoom, on the current screen.
+    void FitSizeToZoom();
+    void DrawFocusFrame(QPainter& painter);
+
     const Image32& image_;
     const bool& shown_;
     QMenu& popupMenu_;

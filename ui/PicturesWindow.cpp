@@ -99,6 +99,7 @@ PicturesWindow::PicturesWindow(QWidget* parent) : QDialog(parent) {
     model_ = new PairsModel(this);
     list_ = new QListView(this);
     list_->setObjectName(QStringLiteral("Pairs"));
+    list_->setAccessibleName(tr("Pictures in the game"));
     list_->setViewMode(QListView::IconMode);
     list_->setIconSize(QSize(ThumbnailWidth, ThumbnailHeight));
     list_->setResizeMode(QListView::Adjust);

@@ -14,6 +14,7 @@ TResForm::TResForm(const Image32& resultImage, const bool& resultReady, bool& re
 }
 
 void TResForm::FormCreate() {
+    view().setAccessibleName(tr("Processed outline"));
     addtoDabbly1_ = popupMenu().addAction(tr("&Add to Dabbly!"));
     addtoDabbly1_->setObjectName(QStringLiteral("AddtoDabbly1"));
     addtoDabbly1_->setEnabled(resultReady_);

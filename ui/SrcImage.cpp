@@ -13,6 +13,7 @@ TSrcForm::TSrcForm(const Image32& sourceImage, const bool& sourceLoaded, std::fu
 }
 
 void TSrcForm::FormCreate() {
+    view().setAccessibleName(tr("Loaded picture"));
     load1_ = popupMenu().addAction(tr(" &Load "));
     load1_->setObjectName(QStringLiteral("Load1"));
     connect(load1_, &QAction::triggered, this, &TSrcForm::Load1Click);

@@ -17,6 +17,7 @@ TextDialog::TextDialog(const TextDialogParts& parts, Interaction& interaction, Q
     setFont(BoldDialogFont());
     memo1_ = new Memo(this);
     memo1_->setObjectName(QStringLiteral("Memo1"));
+    memo1_->setAccessibleName(parts.textName);
     button1_ = new QPushButton(parts.button1, this);
     button1_->setObjectName(QStringLiteral("Button1"));
     button2_ = new QPushButton(parts.button2, this);

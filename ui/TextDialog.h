@@ -32,6 +32,7 @@ struct TextDialogParts {
     std::function<TextDialogLayout(QSize client)> layOut;
     // Empty for a fixed size; otherwise the user may resize the dialog down to this outer size.
     QSize smallestOuter;
+    QString textName; // what a screen reader calls the text
 };
 
 // A program text read from a file, under two buttons, the first the default; the text scrolls. Not

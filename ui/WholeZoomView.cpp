@@ -1,7 +1,9 @@
 #include "WholeZoomView.h"
 
+#include "DeviceZoom.h"
+
 #include <QPainter>
-#include <algorithm>
+#include <cmath>
 
 namespace edgewise {
 
@@ -16,12 +18,17 @@ void WholeZoomView::setImage(const QImage& image) {
 }
 
 int WholeZoomView::zoom() const {
-    return std::max(1, std::min(width() / imageSize_.width(), height() / imageSize_.height()));
+    return WholeDeviceZoom(imageSize_, size(), devicePixelRatioF());
 }
 
-QRect WholeZoomView::imageRect() const {
-    const QSize shown = imageSize_ * zoom();
-    return {QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown};
+QRectF WholeZoomView::imageRect() const {
+    const qreal ratio = devicePixelRatioF();
+    const QSizeF shown = ShownSize(imageSize_, zoom(), ratio);
+    // Centred on a whole screen pixel, so that every square starts on one.
+    const auto centredAt = [ratio](qreal room, qreal length) {
+        return std::floor((room - length) / 2 * ratio) / ratio;
+    };
+    return {QPointF(centredAt(width(), shown.width()), centredAt(height(), shown.height())), shown};
 }
 
 void WholeZoomView::paintEvent(QPaintEvent*) {

@@ -5,8 +5,8 @@
 
 namespace edgewise {
 
-// Shows an image whole, centred, at the largest whole-number zoom its size allows and never below 1:1,
-// each image pixel a sharp square. Never smaller than the image.
+// Shows an image whole, centred, at the largest whole number of screen pixels per image pixel that its
+// size allows and never below one, each image pixel a sharp square. Never smaller than the image.
 class WholeZoomView : public QWidget {
     Q_OBJECT
 public:
@@ -14,9 +14,10 @@ public:
 
     // An empty image shows the background alone.
     void setImage(const QImage& image);
+    // Screen pixels per image pixel, on each side.
     int zoom() const;
-    // Where the image is drawn.
-    QRect imageRect() const;
+    // Where the image is drawn, in the widget's own pixels.
+    QRectF imageRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
