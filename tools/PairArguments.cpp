@@ -181,17 +181,8 @@ std::string OptionLine(std::string_view option, std::string_view help) {
 
 } // namespace
 
-std::string PairUsage() {
-    std::string usage =
-        "usage: edgewise-pair [OPTION VALUE]... PICTURE OUTDIR NUMBER\n"
-        "       edgewise-pair [OPTION VALUE]... --add GAME_FOLDER PICTURE...\n"
-        "                     adds the pairs to the game in the order given, each as \"Add to "
-        "Dabbly!\" does,\n"
-        "                     with consecutive numbers, and prints each number; the pages are made "
-        "on all cores\n"
-        "PICTURE: .bmp, .png, .jpg, .gif, .webp, .tif or any other format Qt's image readers "
-        "know.\n"
-        "Each option sets the stored setting it names, for this run:\n";
+std::string SettingsOptionsUsage() {
+    std::string usage;
     for (const SettingRow& row : SettingsTable) {
         if (row.Option.empty()) {
             continue;
@@ -205,6 +196,51 @@ std::string PairUsage() {
     usage += OptionLine("--preset " + Joined(PresetNames(), "|"),
                         "fills every setting first, wherever it stands; the other options then change one "
                         "each");
+    return usage;
+}
+
+SettingsArguments ParseSettingsArguments(std::span<const std::string_view> arguments) {
+    SettingsArguments parsed;
+    InitDefaultSettings(parsed.Settings);
+    if (const std::optional<Preset> preset = RequestedPreset(arguments)) {
+        parsed.Settings = PresetSettings(*preset);
+    }
+    bool optionsEnded = false;
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+        const std::string_view argument = arguments[at];
+        if (optionsEnded || !argument.starts_with("--")) {
+            parsed.Positional.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (at + 1 >= arguments.size()) {
+            throw UsageError(std::string(argument) + " needs a value");
+        }
+        const std::string_view value = arguments[++at];
+        if (const SettingRow* row = RowOfOption(argument)) {
+            ApplyOption(*row, value, parsed.Settings);
+        } else if (argument != "--preset") { // --preset is taken before the other options
+            throw UsageError("unknown option " + Quoted(argument));
+        }
+    }
+    return parsed;
+}
+
+std::string PairUsage() {
+    std::string usage =
+        "usage: edgewise-pair [OPTION VALUE]... PICTURE OUTDIR NUMBER\n"
+        "       edgewise-pair [OPTION VALUE]... --add GAME_FOLDER PICTURE...\n"
+        "                     adds the pairs to the game in the order given, each as \"Add to "
+        "Dabbly!\" does,\n"
+        "                     with consecutive numbers, and prints each number; the pages are made "
+        "on all cores\n"
+        "PICTURE: .bmp, .png, .jpg, .gif, .webp, .tif or any other format Qt's image readers "
+        "know.\n"
+        "Each option sets the stored setting it names, for this run:\n";
+    usage += SettingsOptionsUsage();
     usage += OptionLine("--source-out FILE.bmp", "also writes the loaded picture, as a 24-bit bitmap");
     usage += OptionLine("--pdf FILE.pdf", "also writes the outline's page as \"Export PDF...\" does, "
                                           "before the pair");
