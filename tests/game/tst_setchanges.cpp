@@ -42,7 +42,8 @@ void MakeGame(const fs::path& dir, int pairs) {
 // The original number of each counted pair, in order; -1 for a pair whose halves differ.
 std::vector<int> Order(const fs::path& dir) {
     std::vector<int> order;
-    for (std::int32_t number = 0; number < CountPicturePairs(dir); ++number) {
+    const std::int32_t count = CountPicturePairs(dir);
+    for (std::int32_t number = 0; number < count; ++number) {
         const std::string outline = ReadBytes(OutlinePicturePath(dir, number)).substr(2);
         const std::string small = ReadBytes(SmallPicturePath(dir, number)).substr(2);
         order.push_back(outline == small ? std::stoi(outline) : -1);
