@@ -5,6 +5,7 @@
 #include "PageAdviser.h"
 #include "PathNames.h"
 #include "game/GameFolder.h"
+#include "game/SetChanges.h"
 #include "settings/SettingsStore.h"
 #include "ui/Agree.h"
 #include "ui/BrowserStart.h"
@@ -111,6 +112,7 @@ void TOutForm::CreateMenus() {
     QMenuBar* mainMenu = menuBar();
     mainMenu->setObjectName(QStringLiteral("MainMenu1"));
     CreateFileMenu(*mainMenu);
+    CreateEditMenu(*mainMenu);
     CreateViewMenu(*mainMenu);
     CreateOptionsMenu(*mainMenu);
     CreateHelpMenu(*mainMenu);
@@ -248,6 +250,11 @@ void TOutForm::FormShow() {
         return;
     }
     state_.PictureCount = check.PictureCount;
+    // A change of the set that a kill left half done is finished before anything counts on the set.
+    RunGuarded(interaction_, [this] {
+        FinishInterruptedChange(ToPath(state_.ProgramDir));
+        state_.PictureCount = CountPicturePairs(ToPath(state_.ProgramDir));
+    });
 
     if (!state_.FirstRun) {
         return;

@@ -25,6 +25,8 @@ namespace edgewise {
 
 class BrowserStart;
 class PicturesWindow;
+class SetEditBar;
+struct SetChangeDone;
 struct AddAllProgress;
 struct QueuedPicture;
 class GaugeBar;
@@ -84,6 +86,7 @@ public slots:
     void ZoomOutClick();
     void ActualSizeClick();
     void Pictures1Click();
+    void Undo1Click();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -119,6 +122,7 @@ private:
     void PlaceOnScreen();
     void CreateMenus();
     void CreateFileMenu(QMenuBar& mainMenu);
+    void CreateEditMenu(QMenuBar& mainMenu);
     void CreateViewMenu(QMenuBar& mainMenu);
     void CreateOptionsMenu(QMenuBar& mainMenu);
     void CreateHelpMenu(QMenuBar& mainMenu);
@@ -148,6 +152,14 @@ private:
     QString AddQueuedPictures(const std::vector<QueuedPicture>& pictures, const AddAllProgress& progress);
     // Shows the pairs now in the game in the Pictures window, when it is open.
     void RefreshPicturesWindow();
+    // The Pictures window's buttons that change the set, and what they do (SetEdits.cpp).
+    void AttachSetEdits(PicturesWindow& window);
+    void RemovePairClick(int number);
+    void ReplacePairClick(int number);
+    void MovePairClick(int number);
+    // Takes in a change of the set: the count, the Pictures window, the status line.
+    void ShowSetChange(const SetChangeDone& done);
+    void UpdateUndoItem();
     void SaveWindowPlacement();
     // Puts a picture window where the last run left it, when that is remembered.
     static void RestorePlace(PictureWindow& window, const PictureWindowPlace& place);
@@ -181,8 +193,10 @@ private:
     PageAdviser* pageAdviser_ = nullptr;
     BrowserStart* browserStart_ = nullptr;
     PicturesWindow* picturesWindow_ = nullptr; // made when first opened
-    QLabel* firstHint_ = nullptr;              // in the Source Image window until a picture is loaded
-    QString resultFile_;                       // the picture the outline in ResultImage was made from
+    SetEditBar* setEditBar_ = nullptr;         // in the Pictures window
+    QAction* undo1_ = nullptr;
+    QLabel* firstHint_ = nullptr; // in the Source Image window until a picture is loaded
+    QString resultFile_;          // the picture the outline in ResultImage was made from
     bool shownOnce_ = false;
     ReentrantRun run_;
     int exitStatus_ = 0;

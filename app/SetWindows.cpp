@@ -93,6 +93,7 @@ QString TOutForm::AddQueuedPictures(const std::vector<QueuedPicture>& pictures,
 void TOutForm::Pictures1Click() {
     if (picturesWindow_ == nullptr) {
         picturesWindow_ = new PicturesWindow(this);
+        AttachSetEdits(*picturesWindow_);
     }
     picturesWindow_->setPairs(PairsOfGame(state_.ProgramDir));
     picturesWindow_->show();

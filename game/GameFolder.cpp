@@ -1,5 +1,6 @@
 #include "GameFolder.h"
 
+#include "ChangeFolders.h"
 #include "StagedFiles.h"
 #include "files/FolderLock.h"
 #include "files/SafeReplace.h"
@@ -196,6 +197,12 @@ std::vector<AddedPair> AddPicturesToGame(const std::filesystem::path& programDir
     // Holding the lock, no other add is between staging and placing: a picture's temporary whose
     // program has ended was left by a kill.
     RemoveAbandonedTemporaries(images, IsPictureName);
+    // A change of the set that a kill left half done is finished first: the add's number could fall
+    // into it. Once pairs can be taken back, the count a program holds may be above the set's; the
+    // pair then closes the set instead of following a gap.
+    FinishInterruptedChangeLocked(programDir);
+    const std::int32_t start =
+        HasChangeFolders(programDir) ? std::min(pictureCount, CountPicturePairs(programDir)) : pictureCount;
     std::vector<AddedPair> added;
     added.reserve(pairs.size());
     const std::int32_t expected = pictureCount;
@@ -204,7 +211,7 @@ std::vector<AddedPair> AddPicturesToGame(const std::filesystem::path& programDir
         if (pictureCount == std::numeric_limits<std::int32_t>::max()) {
             throw std::runtime_error(IntegerOverflowMessage);
         }
-        std::int32_t number = NextFreeNumber(programDir, pictureCount);
+        std::int32_t number = NextFreeNumber(programDir, added.empty() ? start : pictureCount);
         while (!PlacePair(programDir, number, pair)) {
             // Something took one of the names despite the lock (a program that does not lock): next number.
             if (number == std::numeric_limits<std::int32_t>::max() - 1) {

@@ -205,6 +205,56 @@ void ParseBookOperands(const std::vector<std::string_view>& positional, PairRequ
 
 } // namespace
 
+std::string SettingsOptionsUsage() {
+    std::string usage;
+    for (const SettingRow& row : SettingsTable) {
+        if (row.Option.empty()) {
+            continue;
+        }
+        // The weights' one option names them all.
+        const std::string key =
+            std::holds_alternative<FilterWeight>(row.Field) ? "11...55" : std::string(row.Key);
+        usage += OptionLine(std::string(row.Option) + " " + ValueShape(row),
+                            std::string(row.Section) + "/" + key + ": " + Text(row.Help.data()));
+    }
+    usage += OptionLine(
+        "--preset " + Joined(PresetNames(), "|"),
+        Text(QT_TRANSLATE_NOOP("edgewise::PairUsage",
+                               "fills every setting first, wherever it stands; the other options then change "
+                               "one each")));
+    return usage;
+}
+
+SettingsArguments ParseSettingsArguments(std::span<const std::string_view> arguments) {
+    SettingsArguments parsed;
+    InitDefaultSettings(parsed.Settings);
+    if (const std::optional<Preset> preset = RequestedPreset(arguments)) {
+        parsed.Settings = PresetSettings(*preset);
+    }
+    bool optionsEnded = false;
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+        const std::string_view argument = arguments[at];
+        if (optionsEnded || !argument.starts_with("--")) {
+            parsed.Positional.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (at + 1 >= arguments.size()) {
+            throw UsageError(std::string(argument) + " needs a value");
+        }
+        const std::string_view value = arguments[++at];
+        if (const SettingRow* row = RowOfOption(argument)) {
+            ApplyOption(*row, value, parsed.Settings);
+        } else if (argument != "--preset") { // --preset is taken before the other options
+            throw UsageError("unknown option " + Quoted(argument));
+        }
+    }
+    return parsed;
+}
+
 std::string PairUsage() {
     std::string usage = Text(QT_TRANSLATE_NOOP(
         "edgewise::PairUsage",
@@ -222,21 +272,7 @@ std::string PairUsage() {
         "PICTURE: .bmp, .png, .jpg, .gif, .webp, .tif or any other format Qt's image readers "
         "know.\n"
         "Each option sets the stored setting it names, for this run:\n"));
-    for (const SettingRow& row : SettingsTable) {
-        if (row.Option.empty()) {
-            continue;
-        }
-        // The weights' one option names them all.
-        const std::string key =
-            std::holds_alternative<FilterWeight>(row.Field) ? "11...55" : std::string(row.Key);
-        usage += OptionLine(std::string(row.Option) + " " + ValueShape(row),
-                            std::string(row.Section) + "/" + key + ": " + Text(row.Help.data()));
-    }
-    usage += OptionLine(
-        "--preset " + Joined(PresetNames(), "|"),
-        Text(QT_TRANSLATE_NOOP("edgewise::PairUsage",
-                               "fills every setting first, wherever it stands; the other options then change "
-                               "one each")));
+    usage += SettingsOptionsUsage();
     usage += OptionLine(
         "--source-out FILE.bmp",
         Text(QT_TRANSLATE_NOOP("edgewise::PairUsage", "also writes the loaded picture, as a 24-bit bitmap")));

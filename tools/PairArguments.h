@@ -40,6 +40,17 @@ struct PairRequest {
     bool HelpOnly = false;                          // --help: print the usage and do nothing else
 };
 
+// The settings options of a command line (--preset and every stored setting, as edgewise-pair takes
+// them) and the arguments that are no option, in their order.
+struct SettingsArguments {
+    OutlineSettings Settings;
+    std::vector<std::string_view> Positional;
+};
+// Parses a command line of settings options and other arguments; any other option is a UsageError.
+SettingsArguments ParseSettingsArguments(std::span<const std::string_view> arguments);
+// The usage lines of the settings options.
+std::string SettingsOptionsUsage();
+
 // Parses the arguments after the program name. Throws UsageError.
 PairRequest ParsePairArguments(std::span<const std::string_view> arguments);
 

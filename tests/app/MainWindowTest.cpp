@@ -254,13 +254,14 @@ void MainWindowTest::menusHaveTheirCaptions() {
     startProgram();
     QCOMPARE(form_->windowTitle(), QString("Quorvel Edgewise"));
     const QList<QAction*> bar = form_->menuBar()->actions();
-    QCOMPARE(bar.size(), 4);
+    QCOMPARE(bar.size(), 5);
     QCOMPARE(WithoutMnemonic(bar[0]->text()), QString("File"));
-    QCOMPARE(WithoutMnemonic(bar[1]->text()), QString("View"));
-    QCOMPARE(bar[2]->objectName(), QString("Options1"));
-    QCOMPARE(WithoutMnemonic(bar[2]->text()), QString("Options"));
-    QVERIFY(bar[2]->menu() == nullptr);
-    QCOMPARE(WithoutMnemonic(bar[3]->text()), QString("Help"));
+    QCOMPARE(WithoutMnemonic(bar[1]->text()), QString("Edit"));
+    QCOMPARE(WithoutMnemonic(bar[2]->text()), QString("View"));
+    QCOMPARE(bar[3]->objectName(), QString("Options1"));
+    QCOMPARE(WithoutMnemonic(bar[3]->text()), QString("Options"));
+    QVERIFY(bar[3]->menu() == nullptr);
+    QCOMPARE(WithoutMnemonic(bar[4]->text()), QString("Help"));
 
     const auto captions = [](const QMenu* menu) {
         QStringList list;
@@ -276,6 +277,7 @@ void MainWindowTest::menusHaveTheirCaptions() {
                      "PlayinBrowser1=Play in Browser", "N3=-", "Print1=Print...", "ExportPdf1=Export PDF...",
                      "ExportSvg1=Export SVG...", "PrintPictures1=Print Pictures...",
                      "ExportBookPdf1=Export Book PDF...", "N1=-", "Exit1=Exit"}));
+    QCOMPARE(captions(form_->findChild<QMenu*>("Edit1")), QStringList{"Undo1=Undo"});
     QCOMPARE(captions(form_->findChild<QMenu*>("Help1")),
              (QStringList{"Help2=Help", "N2=-", "About1=About", "AboutQt1=About Qt"}));
     QCOMPARE(WithoutMnemonic(form_->srcForm().Load1()->text()), QString(" Load "));

@@ -9,16 +9,22 @@
 #include "tests/tools/ToolRuns.h"
 #include "ui/BatchQueue.h"
 #include "ui/PicturesWindow.h"
+#include "ui/SetEditBar.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QInputDialog>
+#include <QListView>
+#include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <filesystem>
+#include <fstream>
 
 using namespace edgewise;
 using namespace edgewise::test;
@@ -121,6 +127,65 @@ private slots:
         QVERIFY(drop({QUrl::fromLocalFile(a)}));
         QCOMPARE(interaction_->shownDialogs, QStringList{});
         QVERIFY(form_->state().SourceLoaded);
+    }
+
+    // In the Pictures window: the game's own pictures cannot be picked for a change; Remove takes a pair
+    // back and renumbers the rest, Move to... asks the place, and Edit > Undo, named after the change,
+    // takes back the last one; the count and the window follow each.
+    void removeMoveAndUndoFromThePicturesWindow() {
+        const fs::path game = game_->path().toStdString();
+        for (int number = 3; number < 6; ++number) {
+            std::ofstream(OutlinePicturePath(game, number), std::ios::binary) << "outline " << number;
+            std::ofstream(SmallPicturePath(game, number), std::ios::binary) << "small " << number;
+        }
+        startProgram();
+        QCOMPARE(form_->state().PictureCount, 6);
+        form_->findChild<QAction*>("Pictures1")->trigger();
+        auto* window = form_->findChild<PicturesWindow*>();
+        auto* bar = window->findChild<SetEditBar*>();
+        QVERIFY(bar != nullptr);
+        const auto pick = [&](int row) {
+            window->list().setCurrentIndex(window->list().model()->index(row, 0));
+        };
+        pick(1);
+        QVERIFY(!bar->removeButton().isEnabled());
+        pick(4);
+        QVERIFY(bar->removeButton().isEnabled() && bar->moveButton().isEnabled());
+
+        bar->removeButton().click();
+        QCOMPARE(interaction_->exceptions, QStringList{});
+        QCOMPARE(form_->state().PictureCount, 5);
+        QCOMPARE(window->pairCount(), 5);
+        QCOMPARE(ReadBytes(OutlinePicturePath(game, 4)), std::string("outline 5"));
+        QCOMPARE(form_->statusText(), QString("Took back picture 4"));
+        QVERIFY(!bar->removeButton().isEnabled()); // the list was shown again, nothing picked
+
+        pick(4);
+        interaction_->onExecDialog = [](QDialog& dialog) {
+            auto& ask = dynamic_cast<QInputDialog&>(dialog);
+            ask.setIntValue(3);
+            return int(QDialog::Accepted);
+        };
+        bar->moveButton().click();
+        QCOMPARE(ReadBytes(OutlinePicturePath(game, 3)), std::string("outline 5"));
+        QCOMPARE(ReadBytes(OutlinePicturePath(game, 4)), std::string("outline 3"));
+
+        auto* edit = form_->findChild<QMenu*>("Edit1");
+        QAction* undo = form_->findChild<QAction*>("Undo1");
+        QMetaObject::invokeMethod(edit, "aboutToShow");
+        QCOMPARE(undo->text(), QString("&Undo moving picture 4 to 3"));
+        undo->trigger();
+        QMetaObject::invokeMethod(edit, "aboutToShow");
+        QCOMPARE(undo->text(), QString("&Undo taking back picture 4"));
+        undo->trigger();
+        QCOMPARE(interaction_->exceptions, QStringList{});
+        QCOMPARE(form_->state().PictureCount, 6);
+        QCOMPARE(window->pairCount(), 6);
+        for (int number = 3; number < 6; ++number) {
+            QCOMPARE(ReadBytes(OutlinePicturePath(game, number)), "outline " + std::to_string(number));
+        }
+        QMetaObject::invokeMethod(edit, "aboutToShow");
+        QVERIFY(!undo->isEnabled());
     }
 };
 
