@@ -9,6 +9,7 @@
 #include "settings/SettingsStore.h"
 #include "ui/Agree.h"
 #include "ui/BrowserStart.h"
+#include "ui/DeviceZoom.h"
 #include "ui/DialogOpening.h"
 #include "ui/ErrorGuard.h"
 #include "ui/MessageDetails.h"
@@ -196,6 +197,11 @@ void TOutForm::CreatePictureWindows() {
 void TOutForm::RestorePlace(PictureWindow& window, const PictureWindowPlace& place) {
     if (!place.Geometry.isEmpty()) {
         window.restorePlacement(place.Geometry, place.Zoom);
+        return;
+    }
+    // The first start: the zoom that suits the screen's density.
+    if (const QScreen* shown = window.screen()) {
+        window.ZoomTo(DensityZoom(shown->physicalDotsPerInch(), shown->devicePixelRatio()));
     }
 }
 

@@ -39,4 +39,16 @@ QSize RoomFor(QSize picture, int deviceZoom, qreal ratio) {
     return {RoundedUp(shown.width()), RoundedUp(shown.height())};
 }
 
+int DensityZoom(qreal physicalDpi, qreal ratio) {
+    constexpr double PlainDpi = 96;
+    constexpr double Densest = 700; // beyond any screen: a made-up size (a virtual screen's)
+    constexpr int Largest = 3;
+    if (ratio <= 0 || physicalDpi < PlainDpi / 2 || physicalDpi > Densest) {
+        return 1;
+    }
+    // 1.4 times the plain density is dense enough for 2 (a 32-inch 4K screen); 2.4 for 3.
+    const double density = physicalDpi / ratio / PlainDpi;
+    return std::clamp(WholePart(density + 0.6), 1, Largest);
+}
+
 } // namespace edgewise

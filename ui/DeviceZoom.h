@@ -20,4 +20,10 @@ QSizeF ShownSize(QSize picture, int deviceZoom, qreal ratio);
 // The widget's own pixels that hold the picture at deviceZoom, rounded up to whole ones.
 QSize RoomFor(QSize picture, int deviceZoom, qreal ratio);
 
+// The zoom step a picture window starts with on a screen of physicalDpi screen pixels per inch at
+// ratio screen pixels per widget pixel: 1 where a widget pixel is about a 96 dpi pixel, 2 or 3 on a
+// dense screen that the desktop does not scale (a 4K monitor at 100 %), so that a page is not a
+// stamp. Sizes a screen reports that no screen has count as 96 dpi.
+int DensityZoom(qreal physicalDpi, qreal ratio);
+
 } // namespace edgewise

@@ -68,6 +68,8 @@ public:
     void ZoomIn();
     void ZoomOut();
     void ActualSize();
+    // Zoom step zoom, the window fitted to it.
+    void ZoomTo(int zoom);
 
     // Where the window was left, and its zoom, as a later start puts them back.
     QRect placement() const { return geometry(); }
@@ -78,7 +80,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void ZoomTo(int zoom);
     // The size that shows the whole picture, within the workspace, moved back into it if need be.
     void FitToPicture();
 

@@ -99,6 +99,30 @@ private slots:
         QCOMPARE(RoomFor(page, zoom, ratio), held);
     }
 
+    // The first start's zoom: whole steps that give a page about the size a 96 dpi screen shows, on
+    // screens the desktop does not scale; a scaled desktop has its ratio already.
+    void densityZoomSuitsTheScreen_data() {
+        QTest::addColumn<qreal>("dpi");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("24-inch full HD") << 92.0 << 1.0 << 1;
+        QTest::newRow("27-inch 1440p") << 109.0 << 1.0 << 1;
+        QTest::newRow("32-inch 4K") << 137.0 << 1.0 << 2;
+        QTest::newRow("27-inch 4K") << 163.0 << 1.0 << 2;
+        QTest::newRow("27-inch 4K at 200 %") << 163.0 << 2.0 << 1;
+        QTest::newRow("15-inch 4K") << 282.0 << 1.0 << 3;
+        QTest::newRow("15-inch 4K at 150 %") << 282.0 << 1.5 << 2;
+        QTest::newRow("no size reported") << 0.0 << 1.0 << 1;
+        QTest::newRow("a made-up size") << 5000.0 << 1.0 << 1;
+    }
+
+    void densityZoomSuitsTheScreen() {
+        QFETCH(qreal, dpi);
+        QFETCH(qreal, ratio);
+        QFETCH(int, zoom);
+        QCOMPARE(DensityZoom(dpi, ratio), zoom);
+    }
+
     // A picture window's page at its first zoom, and at the next, in whole squares of screen pixels.
     void pictureViewDrawsWholeSquares_data() {
         QTest::addColumn<int>("step");
