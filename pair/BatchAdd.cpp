@@ -23,8 +23,10 @@ constexpr std::chrono::milliseconds HookInterval{30};
 // What the workers share: the next picture to take, the pages made, the first failure.
 class BatchWork {
 public:
-    BatchWork(std::span<const BatchPicture> pictures, bool judgePages)
-        : pictures_(pictures), judgePages_(judgePages), pairs_(pictures.size()), errors_(pictures.size()) {}
+    // Each page may use pageThreads threads (0: as many as its mode likes).
+    BatchWork(std::span<const BatchPicture> pictures, bool judgePages, int pageThreads)
+        : pictures_(pictures), judgePages_(judgePages), pageThreads_(pageThreads), pairs_(pictures.size()),
+          errors_(pictures.size()) {}
 
     void work() {
         // A picture once taken is always made, so that every one before a failure is done.
@@ -77,7 +79,9 @@ private:
     void makeOne(std::size_t index) {
         try {
             const BatchPicture& picture = pictures_[index];
-            const MadePair made = MakePair(picture.Picture, picture.Settings, RunToTheEnd());
+            PipelineHooks hooks = RunToTheEnd();
+            hooks.pageThreads = pageThreads_;
+            const MadePair made = MakePair(picture.Picture, picture.Settings, hooks);
             if (made.Outcome != RunOutcome::Completed) {
                 throw std::logic_error("The outline pipeline stopped without being asked to");
             }
@@ -94,6 +98,7 @@ private:
 
     std::span<const BatchPicture> pictures_;
     bool judgePages_;
+    int pageThreads_ = 0;
     std::vector<BatchPair> pairs_;                   // each written by the one worker that took it
     std::vector<std::optional<std::string>> errors_; // likewise
     std::atomic<std::size_t> next_{0};
@@ -128,13 +133,14 @@ std::optional<std::vector<BatchPair>> MakeBatchPairs(std::span<const BatchPictur
     // Qt's image readers look up their plugins once, here, rather than from several workers at once:
     // done concurrently in a program without an application object, it corrupted the heap.
     QImageReader::supportedImageFormats();
-    BatchWork work(pictures, judgePages);
+    const std::size_t count = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), 1,
+                                                      std::max<std::size_t>(pictures.size(), 1));
+    // With a page on every core, a page's own threads would only take turns with the other pages.
+    BatchWork work(pictures, judgePages, count > 1 ? 1 : 0);
     bool stopped = false;
     {
         std::vector<std::jthread> workers;
         const StopOnExit stopOnExit{work}; // destroyed before the workers are joined
-        const std::size_t count = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), 1,
-                                                          std::max<std::size_t>(pictures.size(), 1));
         for (std::size_t at = 0; at < count; ++at) {
             work.started();
             workers.emplace_back([&work] { work.work(); });

@@ -22,15 +22,16 @@ int InHalf(int progress, int halfStart) {
 std::optional<Image32> LinesAndShapesPage(PageInput& input, const OutlineSettings& settings,
                                           const std::function<bool(int)>& afterStep) {
     const Image32 picture = input.Picture;
+    const int threads = PageThreads(input);
     std::optional<Image32> lines = FilterPipelinePage(
         std::move(input.Picture), std::move(input.Plain), std::move(input.Smoothed), settings,
         [&](int progress) { return afterStep && afterStep(InHalf(progress, 33)); });
     if (!lines) {
         return std::nullopt;
     }
-    const std::optional<Image32> shapes =
-        shapes::ShapesPage(picture, settings, clean::DefaultThreads(),
-                           [&](int progress) { return afterStep && afterStep(InHalf(progress, 66)); });
+    const std::optional<Image32> shapes = shapes::ShapesPage(picture, settings, threads, [&](int progress) {
+        return afterStep && afterStep(InHalf(progress, 66));
+    });
     if (!shapes) {
         return std::nullopt;
     }

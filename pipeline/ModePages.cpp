@@ -25,14 +25,14 @@ constexpr std::array<MakePage, OutlineModes.size()> ModePages{
     [](PageInput& input, const OutlineSettings& settings, const std::function<bool(int)>& afterStep) {
         // Clean lines leave gaps; where a subject runs into its background, the shapes' borders close it.
         std::optional<Image32> page =
-            clean::CleanLinesPage(input.Picture, settings, clean::DefaultThreads(), afterStep);
+            clean::CleanLinesPage(input.Picture, settings, PageThreads(input), afterStep);
         if (page) {
             shapes::CloseFloodedAreas(input.Picture, *page);
         }
         return page;
     },
     [](PageInput& input, const OutlineSettings& settings, const std::function<bool(int)>& afterStep) {
-        return shapes::ShapesPage(input.Picture, settings, clean::DefaultThreads(), afterStep);
+        return shapes::ShapesPage(input.Picture, settings, PageThreads(input), afterStep);
     },
     [](PageInput& input, const OutlineSettings& settings, const std::function<bool(int)>& afterStep) {
         return LinesAndShapesPage(input, settings, afterStep);
@@ -42,6 +42,10 @@ static_assert(std::ranges::none_of(ModePages, [](MakePage page) { return page ==
               "every outline mode makes its page");
 
 } // namespace
+
+int PageThreads(const PageInput& input) {
+    return input.Threads > 0 ? input.Threads : clean::DefaultThreads();
+}
 
 MakePage PageMaker(std::int32_t outline) {
     return ModePages[PageMode(outline)];

@@ -16,7 +16,11 @@ struct PageInput {
     Image32 Picture;
     PlanarPicture Plain;
     PlanarPicture Smoothed;
+    int Threads = 0; // at most this many threads (0: the mode's own choice)
 };
+
+// The threads a page of input may use.
+int PageThreads(const PageInput& input);
 
 // A mode's page of the input, or nothing when afterStep (called after each step with the progress
 // reached, 33 to 99, and returning true to stop) asks to stop. settings is read where it is used.

@@ -56,7 +56,7 @@ RunOutcome ProcessImage(PipelineImages images, const OutlineSettings& settings, 
     SampleSmallPicture(workImage, pendingThumb);
 
     // The page of the picture as the run started, by the mode chosen now.
-    PageInput input{std::move(picture), std::move(plainCopy), std::move(workImage)};
+    PageInput input{std::move(picture), std::move(plainCopy), std::move(workImage), hooks.pageThreads};
     std::optional<Image32> page = PageMaker(settings.Outline)(
         input, settings, [&](int progress) { return AfterColumn(hooks, progress); });
     if (!page) {

@@ -7,11 +7,14 @@
 
 namespace edgewise {
 
-// The three operations the pipeline calls after every pixel column of every pass, in this order.
+// The three operations the pipeline calls after every pixel column of every pass, in this order, and
+// how many threads a page may use (0: as many as its mode likes; a batch that already runs a page
+// on every core gives 1). The page's bytes are the same for any number.
 struct PipelineHooks {
     std::function<void(int)> reportProgress; // 0..99
     std::function<void()> pumpEvents;
     std::function<bool()> shouldStop;
+    int pageThreads = 0;
 };
 
 enum class RunOutcome { Completed, Stopped };
