@@ -91,7 +91,7 @@ void AddMenuTexts(const QString& where, const QMenu& menu, QList<ShownText>& tex
 }
 
 // Every text the window and its visible widgets show: titles, labels, buttons, group titles, combo
-// items, table headers, tooltips and menus.
+// items, table headers, tooltips, the names screen readers say and menus.
 QList<ShownText> VisibleTexts(const QWidget& window) {
     QList<ShownText> texts{{QStringLiteral("window title"), window.windowTitle()}};
     QList<const QWidget*> widgets{&window};
@@ -105,6 +105,8 @@ QList<ShownText> VisibleTexts(const QWidget& window) {
                                   ? QString::fromLatin1(widget->metaObject()->className())
                                   : widget->objectName();
         texts.append({where + QStringLiteral(" tooltip"), widget->toolTip()});
+        texts.append({where + QStringLiteral(" accessible name"), widget->accessibleName()});
+        texts.append({where + QStringLiteral(" accessible description"), widget->accessibleDescription()});
         if (const auto* label = qobject_cast<const QLabel*>(widget)) {
             texts.append({where, label->text()});
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
