@@ -14,6 +14,7 @@
 #include "ui/BrowserStart.h"
 #include "ui/ErrorGuard.h"
 #include "ui/MessageDetails.h"
+#include "ui/MessageTexts.h"
 #include "ui/SrcImage.h"
 
 #include <QAction>
@@ -222,7 +223,8 @@ void TOutForm::AddtoDabbly1Click() {
                                       QFileInfo(smallFile(added.Number)).fileName());
             // Both lines stay in view: the notice alone would hide which files were written.
             if (added.NumberMoved) {
-                status += QStringLiteral(" (") + QString::fromStdString(NumberMovedMessage(added.Number)) +
+                status += QStringLiteral(" (") +
+                          TranslatedMessage(QString::fromStdString(NumberMovedMessage(added.Number))) +
                           QStringLiteral(")");
             }
             showStatus(status);

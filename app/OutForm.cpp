@@ -13,6 +13,7 @@
 #include "ui/DialogOpening.h"
 #include "ui/ErrorGuard.h"
 #include "ui/MessageDetails.h"
+#include "ui/MessageTexts.h"
 #include "ui/PictureWindow.h"
 #include "ui/ResImage.h"
 #include "ui/SrcImage.h"
@@ -91,7 +92,7 @@ void TOutForm::FormCreate() {
     UpdateMainLayout();
 
     if (loaded.Error) {
-        interaction_.showException(QString::fromStdString(*loaded.Error));
+        interaction_.showException(TranslatedMessage(QString::fromStdString(*loaded.Error)));
     }
 }
 
@@ -245,7 +246,7 @@ void TOutForm::FormShow() {
     const GameFilesCheck check = CheckGameFiles(ToPath(state_.ProgramDir));
     interaction_.setBusyCursor(false);
     if (!check.allPresent()) {
-        interaction_.showErrorMessage(QString::fromUtf8(MissingGameFilesMessage),
+        interaction_.showErrorMessage(TranslatedMessage(QString::fromUtf8(MissingGameFilesMessage)),
                                       MessageDetails::ForMissingGameFiles(state_.ProgramDir, check.Missing));
         exitStatus_ = 1;
         CloseProgram();

@@ -5,6 +5,7 @@
 #include "game/SetChanges.h"
 #include "pair/MakePair.h"
 #include "ui/ErrorGuard.h"
+#include "ui/MessageTexts.h"
 #include "ui/PicturesWindow.h"
 #include "ui/SetEditBar.h"
 
@@ -45,7 +46,8 @@ void TOutForm::CreateEditMenu(QMenuBar& mainMenu) {
 void TOutForm::UpdateUndoItem() {
     RunGuarded(interaction_, [this] {
         const std::optional<std::string> change = LastUndoableChange(ToPath(state_.ProgramDir));
-        undo1_->setText(change ? tr("&Undo %1").arg(QString::fromStdString(*change)) : tr("&Undo"));
+        undo1_->setText(change ? tr("&Undo %1").arg(TranslatedMessage(QString::fromStdString(*change)))
+                               : tr("&Undo"));
         undo1_->setEnabled(change.has_value());
     });
 }
@@ -110,7 +112,7 @@ void TOutForm::ShowSetChange(const SetChangeDone& done) {
     if (setEditBar_ != nullptr) {
         setEditBar_->follow();
     }
-    showStatus(QString::fromStdString(done.Done));
+    showStatus(TranslatedMessage(QString::fromStdString(done.Done)));
 }
 
 } // namespace edgewise

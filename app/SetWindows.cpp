@@ -5,6 +5,7 @@
 #include "game/GameFolder.h"
 #include "pair/BatchAdd.h"
 #include "ui/BatchQueue.h"
+#include "ui/MessageTexts.h"
 #include "ui/PicturesWindow.h"
 
 #include <QFileInfo>
@@ -84,7 +85,7 @@ QString TOutForm::AddQueuedPictures(const std::vector<QueuedPicture>& pictures,
                                                    .arg(added.back().Number);
     showStatus(added.front().Number != first
                    ? status + QStringLiteral(" (") +
-                         QString::fromStdString(NumberMovedMessage(added.front().Number)) +
+                         TranslatedMessage(QString::fromStdString(NumberMovedMessage(added.front().Number))) +
                          QStringLiteral(")")
                    : status);
     return status;

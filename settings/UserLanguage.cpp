@@ -1,5 +1,6 @@
 #include "UserLanguage.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -64,8 +65,11 @@ bool LoadQtTranslation(QTranslator& translator, const QString& language) {
 }
 
 QString LocalisedTextPath(const QString& programDir, const QString& fileName) {
-    const QString language = UserLanguage(TranslationsFolder(programDir));
-    if (!language.isEmpty()) {
+    // The language of the translation in use, so that the texts always match the windows around them.
+    const QString language = QCoreApplication::translate(
+        "edgewise::UserLanguage", "en",
+        "the language of the program's texts, as their files name it: agree_LANG.txt");
+    if (language != QStringLiteral("en")) {
         const QFileInfo name(fileName);
         const QString localised = TranslationsFolder(programDir) + u'/' + name.completeBaseName() + u'_' +
                                   language + u'.' + name.suffix();

@@ -28,8 +28,8 @@ bool LoadUserTranslation(QTranslator& translator, const QString& translationsDir
 // Loads Qt's own translation (its standard dialogs and buttons) for the language given.
 bool LoadQtTranslation(QTranslator& translator, const QString& language);
 
-// The path of a text file of the program in the user's language: translations/NAME_LANG.txt when
-// there is one, otherwise NAME beside the program.
+// The path of a text file of the program in the language of the translation in use:
+// translations/NAME_LANG.txt when there is one, otherwise NAME beside the program.
 QString LocalisedTextPath(const QString& programDir, const QString& fileName);
 
 } // namespace edgewise

@@ -6,6 +6,7 @@
 #include "game/SetChanges.h"
 #include "pair/MakePair.h"
 #include "settings/IntegerText.h"
+#include "tools/ToolTexts.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -21,16 +22,18 @@
 namespace {
 
 std::string SetUsage() {
-    return "usage: edgewise-set GAME_FOLDER list\n"
-           "       edgewise-set GAME_FOLDER remove N\n"
-           "       edgewise-set GAME_FOLDER move N M\n"
-           "       edgewise-set GAME_FOLDER replace [OPTION VALUE]... N PICTURE\n"
-           "       edgewise-set GAME_FOLDER undo\n"
-           "list prints each pair's number and files, then the change undo would take back;\n"
-           "remove takes pair N out of the set, move puts it at place M, replace puts PICTURE's pair\n"
-           "in its place (made as edgewise-pair makes it), and undo takes the last change back.\n"
-           "The pairs after a changed one are renumbered, so the set stays consecutive; the game's\n"
-           "own pictures 000 to 002 are never changed. Options of replace:\n" +
+    return edgewise::ToolTexts::translate(
+               "edgewise-set",
+               "usage: edgewise-set GAME_FOLDER list\n"
+               "       edgewise-set GAME_FOLDER remove N\n"
+               "       edgewise-set GAME_FOLDER move N M\n"
+               "       edgewise-set GAME_FOLDER replace [OPTION VALUE]... N PICTURE\n"
+               "       edgewise-set GAME_FOLDER undo\n"
+               "list prints each pair's number and files, then the change undo would take back;\n"
+               "remove takes pair N out of the set, move puts it at place M, replace puts PICTURE's pair\n"
+               "in its place (made as edgewise-pair makes it), and undo takes the last change back.\n"
+               "The pairs after a changed one are renumbered, so the set stays consecutive; the game's\n"
+               "own pictures 000 to 002 are never changed. Options of replace:\n") +
            edgewise::SettingsOptionsUsage();
 }
 

@@ -1,6 +1,7 @@
 #include "BatchQueue.h"
 
 #include "ErrorGuard.h"
+#include "MessageTexts.h"
 #include "imaging/PlacedPicture.h"
 #include "imaging/Presets.h"
 #include "imaging/QImageConversion.h"
@@ -274,7 +275,7 @@ void BatchQueue::showPreview(int at) {
         row.page->setPixmap(QPixmap::fromImage(
             row.preview->scaled(PreviewWidth, PreviewHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     } else {
-        row.page->setText(displayText(result.problem));
+        row.page->setText(displayText(TranslatedMessage(result.problem)));
         row.page->setWordWrap(true);
     }
     // A picture that gives no page cannot be added; another choice may give one.

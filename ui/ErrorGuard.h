@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Interaction.h"
+#include "MessageTexts.h"
 
 #include <QCoreApplication>
 #include <exception>
@@ -9,7 +10,8 @@
 namespace edgewise {
 
 // Runs the operation a handler started; an exception ends the operation there and its message is
-// shown in the error box, with what describe(message) says about it as the box's details. Returns
+// shown in the error box in the user's language, with what describe(message) says about the
+// English message as the box's details. Returns
 // false when the operation failed. Exceptions never cross Qt's event loop: every handler that starts
 // an operation runs it through here, and nothing else catches.
 template <typename Operation, typename Describe>
@@ -19,7 +21,7 @@ bool RunGuarded(Interaction& interaction, Operation&& operation, Describe&& desc
         return true;
     } catch (const std::exception& error) {
         const QString message = QString::fromUtf8(error.what());
-        interaction.showException(message, describe(message));
+        interaction.showException(TranslatedMessage(message), describe(message));
     } catch (...) {
         interaction.showException(QCoreApplication::translate("edgewise::ErrorGuard", "Unknown error"));
     }

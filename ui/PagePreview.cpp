@@ -1,5 +1,6 @@
 #include "PagePreview.h"
 
+#include "MessageTexts.h"
 #include "WholeZoomView.h"
 #include "imaging/QImageConversion.h"
 #include "imaging/WorkingImages.h"
@@ -74,7 +75,7 @@ void PagePreview::redraw(const OutlineSettings& settings) {
 
 QString PagePreview::countsText() const {
     if (!page_) {
-        return tr("No page: %1").arg(problem_);
+        return tr("No page: %1").arg(TranslatedMessage(problem_));
     }
     return tr("%1 areas to colour, %2 too small").arg(figures_.areasToColour).arg(figures_.tooSmall);
 }

@@ -55,8 +55,8 @@ protected:
 private:
     void LayOut(QSize client);
 
-    std::function<TextDialogLayout(QSize client)> layOut_;
     Interaction& interaction_;
+    std::function<TextDialogLayout(QSize client)> layOut_;
     bool ready_ = false;
 
     Memo* memo1_ = nullptr;

@@ -1,29 +1,37 @@
 // The program's windows in German, French and Spanish: every visible text translated (apart from
 // names that stay as they are), none wider than its widget, the accelerator letters unique within
-// each dialog and menu; and the tools' usage in the user's language.
+// each dialog and menu; the help and agreement texts and the libraries' messages in the language of
+// the windows; and the tools' usage in the user's language.
 
 #include "AppFixture.h"
 #include "FirstRunSettings.h"
 #include "app/OutForm.h"
+#include "game/SetChanges.h"
+#include "gif/RxGIF.h"
 #include "settings/OutlineSettings.h"
 #include "settings/UserLanguage.h"
 #include "tests/ui/TestInteraction.h"
 #include "ui/About.h"
 #include "ui/Agree.h"
 #include "ui/BatchQueue.h"
+#include "ui/ErrorGuard.h"
 #include "ui/Help.h"
+#include "ui/MessageTexts.h"
 #include "ui/Options.h"
 #include "ui/PicturesWindow.h"
+#include "ui/TextFile.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -32,8 +40,10 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTranslator>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 using namespace edgewise;
 
@@ -81,7 +91,7 @@ void AddMenuTexts(const QString& where, const QMenu& menu, QList<ShownText>& tex
 }
 
 // Every text the window and its visible widgets show: titles, labels, buttons, group titles, combo
-// items, table headers, tooltips and menus.
+// items, table headers, tooltips, the names screen readers say and menus.
 QList<ShownText> VisibleTexts(const QWidget& window) {
     QList<ShownText> texts{{QStringLiteral("window title"), window.windowTitle()}};
     QList<const QWidget*> widgets{&window};
@@ -95,6 +105,8 @@ QList<ShownText> VisibleTexts(const QWidget& window) {
                                   ? QString::fromLatin1(widget->metaObject()->className())
                                   : widget->objectName();
         texts.append({where + QStringLiteral(" tooltip"), widget->toolTip()});
+        texts.append({where + QStringLiteral(" accessible name"), widget->accessibleName()});
+        texts.append({where + QStringLiteral(" accessible description"), widget->accessibleDescription()});
         if (const auto* label = qobject_cast<const QLabel*>(widget)) {
             texts.append({where, label->text()});
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
@@ -223,6 +235,48 @@ QStringList MenuAcceleratorFaults(const QMenu& menu) {
     return faults << RepeatedAccelerators(texts, menu.title());
 }
 
+// The program's translation and Qt's for one language, installed while it lives, as the program
+// installs them.
+class InstalledTranslation {
+public:
+    explicit InstalledTranslation(const QString& language) {
+        loaded_ = own_.load(Translations + QStringLiteral("/edgewise_") + language + QStringLiteral(".qm")) &&
+                  LoadQtTranslation(qt_, language);
+        QCoreApplication::installTranslator(&own_);
+        QCoreApplication::installTranslator(&qt_);
+    }
+    ~InstalledTranslation() {
+        QCoreApplication::removeTranslator(&qt_);
+        QCoreApplication::removeTranslator(&own_);
+    }
+    InstalledTranslation(const InstalledTranslation&) = delete;
+    InstalledTranslation& operator=(const InstalledTranslation&) = delete;
+
+    bool isLoaded() const { return loaded_; }
+
+private:
+    QTranslator own_;
+    QTranslator qt_;
+    bool loaded_ = false;
+};
+
+// The text a help or agreement dialog shows; empty when it could not be read.
+QString DialogText(const QString& dialog, Interaction& interaction) {
+    // The program's folder, with the texts beside it and their translations in translations/.
+    const QString programDir = QFileInfo(Translations).path();
+    std::unique_ptr<TextDialog> shown;
+    if (dialog == QStringLiteral("agree.txt")) {
+        static bool agreed = false;
+        shown = std::make_unique<TAgreeForm>(agreed, programDir, interaction);
+    } else {
+        shown = std::make_unique<THelpForm>(
+            dialog == HelpFileName(HelpTopic::OptionsHelp) ? HelpTopic::OptionsHelp : HelpTopic::MainHelp,
+            programDir, interaction);
+    }
+    const auto* memo = shown->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    return shown->isReady() && memo != nullptr ? memo->toPlainText() : QString();
+}
+
 } // namespace
 
 class TranslationsTest : public QObject {
@@ -237,6 +291,11 @@ private slots:
     void toolsSpeakTheUsersLanguage();
     void languageFollowsTheUsersOrder_data();
     void languageFollowsTheUsersOrder();
+    void textsFollowTheWindowsLanguage_data();
+    void textsFollowTheWindowsLanguage();
+    void messagesAreTranslated_data();
+    void messagesAreTranslated();
+    void guardShowsTheMessageTranslated();
 
 private:
     // Each window the user meets, made anew and shown, handed to check.
@@ -379,6 +438,15 @@ void TranslationsTest::toolsSpeakTheUsersLanguage_data() {
     QTest::newRow("edgewise-settings, French")
         << QStringLiteral(EDGEWISE_SETTINGS_PATH) << QStringLiteral("fr_FR.UTF-8")
         << QStringLiteral("usage : edgewise-settings [--save]\nLit");
+    QTest::newRow("edgewise-set, German")
+        << QStringLiteral(EDGEWISE_SET_PATH) << QStringLiteral("de_DE.UTF-8")
+        << QStringLiteral("Aufruf: edgewise-set SPIELORDNER list");
+    QTest::newRow("edgewise-set, its options in German")
+        << QStringLiteral(EDGEWISE_SET_PATH) << QStringLiteral("de_DE.UTF-8")
+        << QStringLiteral("Main/Loading: 0 zuschneiden");
+    QTest::newRow("edgewise-pair, the book in French")
+        << QStringLiteral(EDGEWISE_PAIR_PATH) << QStringLiteral("fr_FR.UTF-8")
+        << QStringLiteral("--book FICHIER.pdf DOSSIER_DU_JEU [NUMÉRO]...");
     QTest::newRow("edgewise-play, Spanish")
         << QStringLiteral(EDGEWISE_PLAY_PATH) << QStringLiteral("es_ES.UTF-8")
         << QStringLiteral("uso: edgewise-play CARPETA_DEL_JUEGO");
@@ -421,6 +489,118 @@ void TranslationsTest::languageFollowsTheUsersOrder() {
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, chosen);
     QCOMPARE(ChosenLanguage(uiLanguages, Translations), chosen);
+}
+
+void TranslationsTest::textsFollowTheWindowsLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    for (const char* language : {"de", "fr", "es"}) {
+        for (const QString& text : {HelpFileName(HelpTopic::MainHelp), HelpFileName(HelpTopic::OptionsHelp),
+                                    QStringLiteral("agree.txt")}) {
+            QTest::addRow("%s, %s", language, qPrintable(text)) << QString::fromLatin1(language) << text;
+        }
+    }
+}
+
+void TranslationsTest::textsFollowTheWindowsLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    const QString english = DialogText(text, *interaction_);
+    QVERIFY(!english.isEmpty());
+    QString translated;
+    {
+        const InstalledTranslation installed(language);
+        QVERIFY(installed.isLoaded());
+        translated = DialogText(text, *interaction_);
+    }
+    const QFileInfo name(text);
+    const std::optional<QStringList> expected =
+        ReadTextLines(Translations + u'/' + name.completeBaseName() + u'_' + language + u'.' + name.suffix());
+    QVERIFY(expected.has_value());
+    QCOMPARE(translated, expected->join(u'\n'));
+    // No paragraph left in English; short lines may be names or headings.
+    for (const QString& line : english.split(u'\n')) {
+        QVERIFY2(line.size() < 40 || !translated.contains(line), qPrintable(line));
+    }
+    QVERIFY(interaction_->messages.isEmpty());
+}
+
+void TranslationsTest::messagesAreTranslated_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a file that cannot be written")
+        << QStringLiteral("de") << QStringLiteral("Cannot create file /game/images/l_img004.gif")
+        << QStringLiteral("Die Datei /game/images/l_img004.gif kann nicht angelegt werden");
+    QTest::newRow("a reason after the picture")
+        << QStringLiteral("de")
+        << QStringLiteral("Cannot read the picture /p/cat.jpg: the file ends before the picture does")
+        << QStringLiteral("Das Bild /p/cat.jpg kann nicht gelesen werden: die Datei endet vor dem Bild");
+    QTest::newRow("a reason of Qt's reader stays")
+        << QStringLiteral("es") << QStringLiteral("Cannot read the picture cat.png: Unsupported image format")
+        << QStringLiteral("No se puede leer la imagen cat.png: Unsupported image format");
+    QTest::newRow("three numbers in a reason")
+        << QStringLiteral("fr")
+        << QString::fromUtf8(
+               "Cannot read the picture big.bmp: the picture is too large (40000 × 30000 pixels; "
+               "at most 268435456 pixels are read)")
+        << QString::fromUtf8("Impossible de lire l’image big.bmp : l’image est trop grande (40000 × 30000 "
+                             "pixels ; 268435456 pixels au plus sont lus)");
+    QTest::newRow("parts in another order")
+        << QStringLiteral("es") << QStringLiteral("'7' is not a valid value for 'Loading' (0..3)")
+        << QString::fromUtf8("«7» no es un valor válido para «Loading» (0..3)");
+    QTest::newRow("a carriage return")
+        << QStringLiteral("fr") << QString::fromUtf8(MissingGameFilesMessage)
+        << QString::fromUtf8(
+               "Impossible de trouver tous les fichiers de Dabbly!.\rQuorvel Edgewise va s’arrêter");
+    QTest::newRow("a picture of several")
+        << QStringLiteral("fr") << QStringLiteral("cat.bmp: Stream read error")
+        << QStringLiteral("cat.bmp : Erreur de lecture");
+    QTest::newRow("a picture of several, with an unknown message")
+        << QStringLiteral("fr") << QStringLiteral("cat.png: Unsupported image format")
+        << QStringLiteral("cat.png: Unsupported image format");
+    QTest::newRow("the change undone")
+        << QStringLiteral("de") << QStringLiteral("Undid moving picture 7 to 4")
+        << QStringLiteral("Rückgängig gemacht: Verschieben von Bild 7 nach 4");
+    QTest::newRow("a part that looks like a placeholder")
+        << QStringLiteral("de") << QStringLiteral("Cannot open file /tmp/100%2 %1.bmp")
+        << QStringLiteral("Die Datei /tmp/100%2 %1.bmp kann nicht geöffnet werden");
+    QTest::newRow("the colour reduction's own words")
+        << QStringLiteral("es") << QString::fromUtf8(GifNoDataMessage)
+        << QStringLiteral("No hay datos que escribir en formato GIF");
+    QTest::newRow("more than a message")
+        << QStringLiteral("de") << QStringLiteral("Division by zero in column 3")
+        << QStringLiteral("Division by zero in column 3");
+    QTest::newRow("unknown") << QStringLiteral("es") << QStringLiteral("std::bad_alloc")
+                             << QStringLiteral("std::bad_alloc");
+}
+
+void TranslationsTest::messagesAreTranslated() {
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(TranslatedMessage(message), message);
+    const InstalledTranslation installed(language);
+    QVERIFY(installed.isLoaded());
+    QCOMPARE(TranslatedMessage(message), shown);
+}
+
+void TranslationsTest::guardShowsTheMessageTranslated() {
+    const std::filesystem::path game(game_->path().toStdU16String());
+    // The exception keeps the system's English text; the box shows it in the user's language.
+    QString thrown;
+    try {
+        RemovePicturePair(game, 1);
+    } catch (const std::runtime_error& error) {
+        thrown = QString::fromUtf8(error.what());
+    }
+    QCOMPARE(thrown, QStringLiteral("Picture 1 came with the game; it is never removed, moved or replaced"));
+    const InstalledTranslation installed(QStringLiteral("de"));
+    QVERIFY(installed.isLoaded());
+    QVERIFY(!RunGuarded(*interaction_, [&] { RemovePicturePair(game, 1); }));
+    QCOMPARE(interaction_->exceptions,
+             QStringList{QStringLiteral(
+                 "Bild 1 gehört zum Spiel; es wird nie herausgenommen, verschoben oder ersetzt")});
 }
 
 QTEST_MAIN(TranslationsTest)
