@@ -62,7 +62,7 @@ struct Planned {
 // Plans a change of a set of count pairs; may write files into the change's folder.
 using Planner = std::function<Planned(std::int32_t count, const std::filesystem::path& changeFolder)>;
 
-// The folder of a change that never placed its journal goes again.
+// The folder of a change that never placed its journal (or never swapped its new set in) goes again.
 class ChangeFolderGuard {
 public:
     explicit ChangeFolderGuard(std::filesystem::path folder) : folder_(std::move(folder)) {}

@@ -51,11 +51,11 @@ void CloneEntry(const std::filesystem::path& from, const std::filesystem::path& 
         std::filesystem::copy_symlink(from, to, error);
     } else if (std::filesystem::is_directory(status)) {
         if (std::filesystem::create_directory(to, error)) {
-            CopyFolderAccess(from, to);
             for (std::filesystem::directory_iterator entry(from, error), end; !error && entry != end;
                  entry.increment(error)) {
                 CloneEntry(entry->path(), to / entry->path().filename());
             }
+            CopyFolderAccess(from, to); // once filled: a folder may be read-only
         }
     } else {
         error = std::make_error_code(std::errc::not_supported); // a pipe or a device is not carried over
@@ -85,7 +85,6 @@ bool MakeStagingFolder(const std::filesystem::path& images, const std::filesyste
     const SwapOutcome probed = SwapNames(staged, probe);
     std::filesystem::remove(probe, error);
     if (probed == SwapOutcome::Swapped) {
-        CopyFolderAccess(images, staged);
         return true;
     }
     std::filesystem::remove(staged, error);
@@ -119,6 +118,7 @@ FileIdentity BuildStagedSet(const std::filesystem::path& images, const SetJourna
             Link(*origin, name); // taken out of the set: kept with the change
         }
     }
+    CopyFolderAccess(images, staged); // once filled: images/ may be read-only
     SyncFolder(staged);
     FileStepDone();
     const std::optional<FileIdentity> built = FolderIdentityOf(staged);
