@@ -49,9 +49,16 @@ private:
 };
 
 // The first pair that may move goes to the end, then back: every pair of the set is renumbered each
-// time, with its journal, its flushes and the kept change.
+// time. The new set is built beside images/ as two thousand links, flushed once with its journal and
+// swapped in; the old folder stays with the change (the oldest beyond those kept are removed).
 void MovePair_Across1000(benchmark::State& state) {
     const ThousandPairGame game;
+    if (state.range(0) == 1) {
+        // images/ a link to the folder: the renames are made in place after a journal, as where the
+        // file system cannot swap names.
+        std::filesystem::rename(game.path() / "images", game.path() / "pictures");
+        std::filesystem::create_directory_symlink("pictures", game.path() / "images");
+    }
     bool forwards = true;
     for (auto _ : state) {
         const SetChangeDone done = forwards ? MovePicturePair(game.path(), 3, SetSize - 1)
@@ -60,7 +67,12 @@ void MovePair_Across1000(benchmark::State& state) {
         forwards = !forwards;
     }
 }
-BENCHMARK(MovePair_Across1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(MovePair_Across1000)
+    ->ArgName("renamed_in_place")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The Pictures window on a thousand pairs until it has painted: only the thumbnails in view are made.
 void PicturesWindow_Open1000(benchmark::State& state) {

@@ -36,6 +36,7 @@ Entry Inspect(const std::filesystem::path& path) {
     Entry entry;
     entry.Exists = true;
     entry.RegularFile = S_ISREG(status.st_mode);
+    entry.Folder = S_ISDIR(status.st_mode);
     entry.Permissions = status.st_mode & 07777;
     // No write bit at all marks a file read-only for everyone, root included (access() would let root
     // write it); a file this user may not write counts as read-only as well.
@@ -80,8 +81,36 @@ MoveOutcome MoveIfFree(const std::filesystem::path& from, const std::filesystem:
     return MoveOutcome::Moved;
 }
 
+ExchangeOutcome ExchangeEntries(const std::filesystem::path& first, const std::filesystem::path& second) {
+    if (::renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) == 0) {
+        return ExchangeOutcome::Exchanged;
+    }
+    const bool unsupported = errno == EINVAL || errno == ENOTSUP || errno == EOPNOTSUPP || errno == ENOSYS;
+    return unsupported ? ExchangeOutcome::Unsupported : ExchangeOutcome::Failed;
+}
+
+LinkOutcome HardLink(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        return LinkOutcome::Linked;
+    }
+    // EPERM: a file system without links (FAT), or a file another user owns under protected links.
+    const bool refused =
+        errno == EPERM || errno == EMLINK || errno == ENOTSUP || errno == EOPNOTSUPP || errno == EXDEV;
+    return refused ? LinkOutcome::Refused : LinkOutcome::Failed;
+}
+
 void SetPermissions(const std::filesystem::path& path, unsigned permissions) {
     ::chmod(path.c_str(), static_cast<mode_t>(permissions));
+}
+
+void CopyOwnerAndPermissions(const std::filesystem::path& from, const std::filesystem::path& to) {
+    struct stat status {};
+    if (::stat(from.c_str(), &status) != 0) {
+        return;
+    }
+    // Only root may give a file away; anyone else keeps their own, which is the same user's then.
+    [[maybe_unused]] const int owned = ::chown(to.c_str(), status.st_uid, status.st_gid);
+    ::chmod(to.c_str(), status.st_mode & 07777);
 }
 
 void RemoveName(const std::filesystem::path& path) {
@@ -227,18 +256,35 @@ struct FolderLock::Held {
     }
 };
 
+namespace {
+
+// Whether the descriptor is still the folder at that name: a change of the picture set swaps a new
+// folder in under the name while others wait for the old one's lock.
+bool StillAtName(int descriptor, const std::filesystem::path& folder) {
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(descriptor, &held) == 0 && ::stat(folder.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+} // namespace
+
 std::optional<FolderLock> FolderLock::Acquire(const std::filesystem::path& folder) {
-    auto held = std::make_unique<Held>();
-    held->descriptor = OpenFolder(folder);
-    if (held->descriptor < 0) {
-        return std::nullopt;
-    }
-    while (::flock(held->descriptor, LOCK_EX) != 0) {
-        if (errno != EINTR) {
+    for (;;) {
+        auto held = std::make_unique<Held>();
+        held->descriptor = OpenFolder(folder);
+        if (held->descriptor < 0) {
             return std::nullopt;
         }
+        while (::flock(held->descriptor, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                return std::nullopt;
+            }
+        }
+        if (StillAtName(held->descriptor, folder)) {
+            return FolderLock(std::move(held));
+        }
     }
-    return FolderLock(std::move(held));
 }
 
 FolderLock::FolderLock(std::unique_ptr<Held> held) : held_(std::move(held)) {}

@@ -33,6 +33,8 @@ Entry Inspect(const std::filesystem::path& path) {
     Entry entry;
     entry.Exists = true;
     entry.RegularFile = (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
+    entry.Folder =
+        (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
     entry.ReadOnly = entry.RegularFile && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
     // The link itself, not what it points to.
     const HANDLE file = ::CreateFileW(
@@ -78,6 +80,22 @@ MoveOutcome MoveIfFree(const std::filesystem::path& from, const std::filesystem:
     const DWORD error = ::GetLastError();
     return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ? MoveOutcome::NameTaken
                                                                        : MoveOutcome::Failed;
+}
+
+void CopyOwnerAndPermissions(const std::filesystem::path&, const std::filesystem::path&) {}
+
+// Windows has no rename that swaps two names in one step.
+ExchangeOutcome ExchangeEntries(const std::filesystem::path&, const std::filesystem::path&) {
+    return ExchangeOutcome::Unsupported;
+}
+
+LinkOutcome HardLink(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::CreateHardLinkW(to.c_str(), from.c_str(), nullptr) != 0) {
+        return LinkOutcome::Linked;
+    }
+    const DWORD error = ::GetLastError();
+    return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ? LinkOutcome::Failed
+                                                                       : LinkOutcome::Refused;
 }
 
 void SetPermissions(const std::filesystem::path&, unsigned) {}

@@ -1,6 +1,7 @@
 #include "ChangeFolders.h"
 
 #include "GameFolder.h"
+#include "SetSwap.h"
 #include "StopPoint.h"
 #include "files/PlainFile.h"
 #include "files/SafeReplace.h"
@@ -44,12 +45,27 @@ ChangeFolders(const std::filesystem::path& programDir) {
 
 void RemoveFolder(const std::filesystem::path& folder) {
     std::error_code ignored;
+    // The record and the journal first: a removal cut short leaves a folder that counts for nothing.
+    std::filesystem::remove(folder / ChangeRecordName, ignored);
+    std::filesystem::remove(folder / JournalName, ignored);
     std::filesystem::remove_all(folder, ignored);
     FileStepDone();
 }
 
 void FinishJournal(const std::filesystem::path& changeFolder, const std::filesystem::path& programDir) {
     const SetJournal journal = ReadRecord(changeFolder / JournalName, programDir);
+    if (journal.Staged) {
+        // Killed before the swap, the set is the old one and the folder a leftover; after it, the
+        // steps outside images/ remain.
+        if (!StagedSetSwappedIn(changeFolder, journal)) {
+            RemoveFolder(changeFolder);
+            return;
+        }
+        const SetJournal outside = StepsOutside(journal, GamePath(programDir, "images"));
+        FinishSteps(outside);
+        CommitChange(changeFolder, outside);
+        return;
+    }
     FinishSteps(journal);
     CommitChange(changeFolder, journal);
 }

@@ -8,8 +8,9 @@
 namespace edgewise {
 
 // Beside images/, a folder the game never reads: every change of the picture set has a numbered
-// folder there ("000012"). While the change runs it holds the change's journal; once it is done, the
-// journal is its record ("change"), with the pair it took out of the set, so that it can be undone.
+// folder there ("000012"). While the change runs it holds the change's journal and the new set built
+// whole ("set"); once it is done, the journal is its record ("change"), with the pair it took out of
+// the set and the whole old set, so that it can be undone.
 std::filesystem::path UndoFolder(const std::filesystem::path& programDir);
 
 // Whether the set has been changed by taking back, replacing or moving pairs.

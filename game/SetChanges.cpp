@@ -2,6 +2,7 @@
 
 #include "ChangeFolders.h"
 #include "SetJournal.h"
+#include "SetSwap.h"
 #include "StopPoint.h"
 #include "files/FolderLock.h"
 #include "files/SafeReplace.h"
@@ -61,7 +62,7 @@ struct Planned {
 // Plans a change of a set of count pairs; may write files into the change's folder.
 using Planner = std::function<Planned(std::int32_t count, const std::filesystem::path& changeFolder)>;
 
-// The folder of a change that never placed its journal goes again.
+// The folder of a change that never placed its journal (or never swapped its new set in) goes again.
 class ChangeFolderGuard {
 public:
     explicit ChangeFolderGuard(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -70,6 +71,8 @@ public:
     ~ChangeFolderGuard() {
         if (!folder_.empty()) {
             std::error_code ignored;
+            std::filesystem::remove(folder_ / JournalName,
+                                    ignored); // first: the folder counts for nothing then
             std::filesystem::remove_all(folder_, ignored);
         }
     }
@@ -89,8 +92,55 @@ void WriteWhole(const std::filesystem::path& target, std::span<const std::uint8_
     FileStepDone();
 }
 
-// Every change runs so: under the lock, the journal and every file it needs are written and flushed,
-// then the renames are made, then the folders flushed and the journal kept as the change's record.
+void WriteJournal(const std::filesystem::path& programDir, const std::filesystem::path& folder,
+                  const SetJournal& journal) {
+    const std::string text = journal.Text(programDir);
+    WriteWhole(folder / JournalName,
+               std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    SyncFolder(folder);
+    FileStepDone();
+    SyncFolder(UndoFolder(programDir));
+    FileStepDone();
+}
+
+// The new set built whole beside images/, then swapped in by one rename: the game sees the old set or
+// the new one at every instant. Until the swap, a failure leaves nothing but what the guard removes.
+// The new folder's lock is for the caller to hold until the change ends: programs that opened images/
+// after the swap wait on it.
+FolderLock SwapInChange(const std::filesystem::path& programDir, const std::filesystem::path& folder,
+                        ChangeFolderGuard& guard, SetJournal journal) {
+    const std::filesystem::path images = ImagesFolder(programDir);
+    journal.Staged = BuildStagedSet(images, journal, folder);
+    WriteJournal(programDir, folder, journal);
+    FolderLock newSetLock = SwapInStagedSet(images, folder);
+    guard.dismiss();
+    const SetJournal outside = StepsOutside(journal, images);
+    FinishSteps(outside);
+    CommitChange(folder, outside);
+    return newSetLock;
+}
+
+// Where names cannot be swapped in one step (FAT, network folders), the renames are made in images/
+// one by one after the journal: a kill between them is finished by the next change, add or start.
+void RenameInPlace(const std::filesystem::path& programDir, const std::filesystem::path& folder,
+                   ChangeFolderGuard& guard, const SetJournal& journal) {
+    WriteJournal(programDir, folder, journal);
+    guard.dismiss();
+    try {
+        FinishSteps(journal);
+    } catch (...) {
+        if (UndoSteps(journal)) {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
+        throw;
+    }
+    CommitChange(folder, journal);
+}
+
+// Every change runs so: under the lock, the plan is made and every file it needs written and flushed,
+// then the new set is swapped in whole (or, where it cannot be, renamed in place after a journal), and
+// the journal is kept as the change's record.
 SetChangeDone RunChange(const std::filesystem::path& programDir, const Planner& plan) {
     const std::filesystem::path images = ImagesFolder(programDir);
     const std::optional<FolderLock> lock = FolderLock::Acquire(images);
@@ -102,24 +152,12 @@ SetChangeDone RunChange(const std::filesystem::path& programDir, const Planner& 
     const std::filesystem::path folder = CreateChangeFolder(programDir);
     ChangeFolderGuard guard(folder);
     const Planned planned = plan(count, folder);
-    const std::string text = planned.Journal.Text(programDir);
-    WriteWhole(folder / JournalName,
-               std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-    SyncFolder(folder);
-    FileStepDone();
-    SyncFolder(UndoFolder(programDir));
-    FileStepDone();
-    guard.dismiss();
-    try {
-        FinishSteps(planned.Journal);
-    } catch (...) {
-        if (UndoSteps(planned.Journal)) {
-            std::error_code ignored;
-            std::filesystem::remove_all(folder, ignored);
-        }
-        throw;
+    std::optional<FolderLock> newSetLock;
+    if (MakeStagingFolder(images, folder)) {
+        newSetLock = SwapInChange(programDir, folder, guard, planned.Journal);
+    } else {
+        RenameInPlace(programDir, folder, guard, planned.Journal);
     }
-    CommitChange(folder, planned.Journal);
     FinishInterruptedChangeLocked(programDir); // the oldest changes beyond those kept leave
     return {CountPicturePairs(programDir), planned.Done};
 }

@@ -20,10 +20,13 @@ struct SetChangeDone {
 
 // Each change holds the images folder's lock, as an add does, and first finishes any change that a
 // kill left half done. The numbers are those of the set as it is when the lock is taken; the pairs
-// after the changed one are renumbered so that the set stays consecutive. Whatever instant the
-// program is killed at, the game counts whole pairs only, and the next change (or add, or start)
-// makes the set the old one or the new one. A pair taken out goes to UndoFolder; the last change
-// can be undone. Errors are std::runtime_error with the message; nothing is changed then.
+// after the changed one are renumbered so that the set stays consecutive. The new set is built beside
+// images/ and swapped in by one rename, so that whatever instant the program is killed at, the game
+// finds the old set or the new one; the next change (or add, or start) clears what a kill left. Where
+// the file system cannot swap names (FAT, network folders), the renames are made in place after a
+// journal: the game then counts whole pairs only, and the next change makes the set the old one or
+// the new one. A pair taken out goes to UndoFolder; the last change can be undone. Errors are
+// std::runtime_error with the message; nothing is changed then.
 
 // Takes pair number out of the set.
 SetChangeDone RemovePicturePair(const std::filesystem::path& programDir, std::int32_t number);

@@ -15,6 +15,7 @@ namespace edgewise {
 namespace {
 
 constexpr std::string_view JournalHeader = "edgewise set change";
+constexpr std::string_view StagedWord = "staged";
 
 [[noreturn]] void ThrowNotAJournal() {
     throw std::runtime_error("The record of an unfinished change of the pictures cannot be read");
@@ -70,6 +71,10 @@ bool Renamed(const SetStep& step, const std::filesystem::path& from, const std::
 
 std::string SetJournal::Text(const std::filesystem::path& programDir) const {
     std::string text = std::string(JournalHeader) + "\n" + Change + "\n";
+    if (Staged) {
+        text += std::string(StagedWord) + "\t" + std::to_string(Staged->Device) + "\t" +
+                std::to_string(Staged->Node) + "\n";
+    }
     for (const SetStep& step : Steps) {
         text += std::to_string(step.Id.Device) + "\t" + std::to_string(step.Id.Node) + "\t" +
                 Relative(step.From, programDir) + "\t" + Relative(step.To, programDir) + "\n";
@@ -89,6 +94,10 @@ SetJournal SetJournal::Parse(const std::string& text, const std::filesystem::pat
             return journal;
         }
         const std::vector<std::string_view> fields = Fields(line);
+        if (fields.size() == 3 && fields[0] == StagedWord && !journal.Staged && journal.Steps.empty()) {
+            journal.Staged = FileIdentity{ReadNumber(fields[1]), ReadNumber(fields[2])};
+            continue;
+        }
         if (fields.size() != 4) {
             ThrowNotAJournal();
         }

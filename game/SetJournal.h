@@ -30,6 +30,10 @@ struct SetStep {
 struct SetJournal {
     std::string Change; // what the change is, in a line: "remove 5", "move 5 9", "replace 5", "undo"
     std::vector<SetStep> Steps;
+    // Where the new set was built whole beside images/ to be swapped in: that folder's identity when
+    // it was built, so that a kill is told to have come before the swap (the folder is still the new
+    // set) or after it (the folder is the old one now).
+    std::optional<FileIdentity> Staged;
 
     // The journal as it is stored, its paths relative to programDir.
     std::string Text(const std::filesystem::path& programDir) const;

@@ -80,26 +80,37 @@ private slots:
         MakeGame(game_, 10);
     }
 
-    // Each change, the set after it, and the set after undoing it: the one before.
+    // Each change, the set after it, and the set after undoing it: the one before. Swapped in whole,
+    // and, where images/ is a link (which a swap would take away), renamed in place after a journal.
     void changeAndUndo_data() {
         QTest::addColumn<QString>("change");
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("second");
         QTest::addColumn<std::vector<int>>("after");
         QTest::addColumn<QString>("undid");
-        QTest::newRow("remove in the middle")
-            << "remove" << 5 << 0 << Joined(Numbers(0, 5), Numbers(6, 10)) << "taking back picture 5";
-        QTest::newRow("remove the last") << "remove" << 9 << 0 << Numbers(0, 9) << "taking back picture 9";
-        QTest::newRow("remove the first that may go")
-            << "remove" << 3 << 0 << Joined(Numbers(0, 3), Numbers(4, 10)) << "taking back picture 3";
-        QTest::newRow("move towards the end")
-            << "move" << 4 << 8 << std::vector<int>{0, 1, 2, 3, 5, 6, 7, 8, 4, 9} << "moving picture 4 to 8";
-        QTest::newRow("move towards the start")
-            << "move" << 9 << 3 << std::vector<int>{0, 1, 2, 9, 3, 4, 5, 6, 7, 8} << "moving picture 9 to 3";
-        QTest::newRow("move to the next place")
-            << "move" << 6 << 7 << std::vector<int>{0, 1, 2, 3, 4, 5, 7, 6, 8, 9} << "moving picture 6 to 7";
-        QTest::newRow("replace") << "replace" << 6 << 0 << std::vector<int>{0, 1, 2, 3, 4, 5, 100, 7, 8, 9}
-                                 << "replacing picture 6";
+        QTest::addColumn<bool>("linkedImages");
+        for (const bool linked : {false, true}) {
+            const auto row = [&](const char* name) {
+                return &QTest::newRow((std::string(name) + (linked ? ", images/ a link" : "")).c_str());
+            };
+            *row("remove in the middle") << "remove" << 5 << 0 << Joined(Numbers(0, 5), Numbers(6, 10))
+                                         << "taking back picture 5" << linked;
+            *row("remove the last") << "remove" << 9 << 0 << Numbers(0, 9) << "taking back picture 9"
+                                    << linked;
+            *row("remove the first that may go")
+                << "remove" << 3 << 0 << Joined(Numbers(0, 3), Numbers(4, 10)) << "taking back picture 3"
+                << linked;
+            *row("move towards the end") << "move" << 4 << 8 << std::vector<int>{0, 1, 2, 3, 5, 6, 7, 8, 4, 9}
+                                         << "moving picture 4 to 8" << linked;
+            *row("move towards the start")
+                << "move" << 9 << 3 << std::vector<int>{0, 1, 2, 9, 3, 4, 5, 6, 7, 8}
+                << "moving picture 9 to 3" << linked;
+            *row("move to the next place")
+                << "move" << 6 << 7 << std::vector<int>{0, 1, 2, 3, 4, 5, 7, 6, 8, 9}
+                << "moving picture 6 to 7" << linked;
+            *row("replace") << "replace" << 6 << 0 << std::vector<int>{0, 1, 2, 3, 4, 5, 100, 7, 8, 9}
+                            << "replacing picture 6" << linked;
+        }
     }
     void changeAndUndo() {
         QFETCH(QString, change);
@@ -107,6 +118,11 @@ private slots:
         QFETCH(int, second);
         QFETCH(std::vector<int>, after);
         QFETCH(QString, undid);
+        QFETCH(bool, linkedImages);
+        if (linkedImages) {
+            fs::rename(game_ / "images", game_ / "pictures");
+            fs::create_directory_symlink("pictures", game_ / "images");
+        }
         const SetChangeDone done =
             change == "remove" ? RemovePicturePair(game_, first)
             : change == "move"
@@ -123,6 +139,25 @@ private slots:
         QVERIFY(!LastUndoableChange(game_));
         QVERIFY(fs::is_empty(UndoFolder(game_)));
         QCOMPARE(static_cast<int>(std::distance(fs::directory_iterator(game_ / "images"), {})), 2 * 10 + 1);
+        QCOMPARE(fs::is_symlink(game_ / "images"), linkedImages);
+    }
+
+    // A change swaps a new folder in for images/, with its permissions, and keeps the old folder whole
+    // with the change: every pair of the old set, the one taken out as well, as links to the same files.
+    void changeKeepsTheWholeOldSet() {
+        fs::permissions(game_ / "images", static_cast<fs::perms>(0750));
+        const fs::path removed = OutlinePicturePath(game_, 5);
+        const auto removedFile = fs::hard_link_count(removed);
+        RemovePicturePair(game_, 5);
+        QCOMPARE(fs::status(game_ / "images").permissions(), static_cast<fs::perms>(0750));
+        const fs::path change = *LastChangeFolder(game_);
+        const fs::path oldSet = change / "set";
+        QCOMPARE(static_cast<int>(std::distance(fs::directory_iterator(oldSet), {})), 2 * 10 + 1);
+        QCOMPARE(ReadBytes(oldSet / "l_img005.gif"), "l 5");
+        QCOMPARE(ReadBytes(oldSet / "s_img009.gif"), "s 9");
+        QVERIFY(fs::equivalent(oldSet / "l_img005.gif", change / "l_img.gif"));
+        QVERIFY(fs::equivalent(oldSet / "l_img006.gif", OutlinePicturePath(game_, 5)));
+        QCOMPARE(fs::hard_link_count(change / "l_img.gif"), removedFile + 1);
     }
 
     // Refused changes leave the set, and what can be undone, as they were.

@@ -1,7 +1,7 @@
 // edgewise-set run as a process: killed after each file step of a change (EDGEWISE_SET_STOP_AFTER,
 // one run per step, so that every instant between two steps is reached without a clock), the game
-// counts whole pairs only, the next start makes the set the old one or the new one, and no pair is
-// lost; two programs changing one set at once lose nothing either.
+// finds exactly the old set or the new one before anything is cleared, the next start keeps it, and no
+// pair is lost; two programs changing one set while a third adds lose nothing either.
 
 #include "FileChecks.h"
 #include "ToolRuns.h"
@@ -123,14 +123,16 @@ private slots:
         QTest::addColumn<QStringList>("change");
         QTest::addColumn<int>("leastKills");
         const QString last = QString::number(Pairs - 1);
+        // Every change links each file of the set into the new one, a step each.
         QTest::newRow("remove") << QStringList{} << QStringList{"remove", "3"} << 200;
+        QTest::newRow("remove the last") << QStringList{} << QStringList{"remove", last} << 200;
         QTest::newRow("move to the end") << QStringList{} << QStringList{"move", "3", last} << 200;
         QTest::newRow("move to the start") << QStringList{} << QStringList{"move", last, "3"} << 200;
         QTest::newRow("undo a remove") << QStringList{"remove", "3"} << QStringList{"undo"} << 200;
-        // A replace renumbers nothing: its few steps are each killed at.
-        QTest::newRow("replace") << QStringList{} << QStringList{"replace", "50", "PICTURE"} << 10;
+        QTest::newRow("undo a move") << QStringList{"move", "3", "90"} << QStringList{"undo"} << 200;
+        QTest::newRow("replace") << QStringList{} << QStringList{"replace", "50", "PICTURE"} << 200;
         QTest::newRow("undo a replace")
-            << QStringList{"replace", "50", "PICTURE"} << QStringList{"undo"} << 10;
+            << QStringList{"replace", "50", "PICTURE"} << QStringList{"undo"} << 200;
     }
     void killedChangeLeavesTheOldSetOrTheNew() {
         QFETCH(QStringList, before);
@@ -172,22 +174,28 @@ private slots:
             }
             QCOMPARE(run.exitCode, 137);
             ++kills;
-            // Before anything finishes the change, the game counts whole pairs that existed only.
-            for (const Pair& pair : CountedPairs(game)) {
+            // Before anything clears what the kill left, the game finds the old set or the new one.
+            const std::vector<Pair> seen = CountedPairs(game);
+            QVERIFY2(seen == oldSet || seen == newSet,
+                     qPrintable(QString("step %1: %2 pairs seen").arg(step).arg(seen.size())));
+            for (const Pair& pair : seen) {
                 QVERIFY2(Contains(existed, pair), qPrintable(QString("step %1: a mixed pair").arg(step)));
             }
             // The next start finishes it: the old set or the new, with exactly the pairs kept for undoing
             // that the whole change keeps.
             FinishInterruptedChange(game);
             const std::vector<Pair> after = CountedPairs(game);
-            QVERIFY2(after == oldSet || after == newSet, qPrintable(QString("step %1").arg(step)));
+            QVERIFY2(after == seen, qPrintable(QString("step %1").arg(step)));
             ++outcomes[after == oldSet ? "the old set" : "the new set"];
             QVERIFY2(everything() == (after == oldSet ? oldAll : newAll),
                      qPrintable(QString("step %1: a pair lost").arg(step)));
-            // Nothing of the change is left in images/ beside the set.
+            // Nothing of the change is left in images/ beside the set, nor a half built set beside it.
             for (const auto& entry : fs::directory_iterator(game / "images")) {
                 QVERIFY2(entry.path().filename().string().find("moving") == std::string::npos,
                          qPrintable(Q(entry.path())));
+            }
+            for (const auto& change : fs::directory_iterator(UndoFolder(game))) {
+                QVERIFY2(fs::exists(change.path() / ChangeRecordName), qPrintable(Q(change.path())));
             }
         }
         for (const auto& [outcome, count] : outcomes) {
@@ -196,9 +204,10 @@ private slots:
         QVERIFY2(kills >= leastKills, qPrintable(QString::number(kills)));
     }
 
-    // Two programs changing one set at once, each waiting for the other's change to end: the set stays
-    // complete, and its pairs with those kept for undoing are exactly the game's pairs.
-    void twoProgramsChangingAtOnceLoseNothing() {
+    // Two programs changing one set at once while a third adds, each waiting for the others' change to
+    // end (the lock follows the folder swapped in): the set stays complete, and its pairs with those
+    // kept for undoing are exactly the game's pairs and the added ones.
+    void twoProgramsChangingAndOneAddingLoseNothing() {
         const fs::path game = Work() / "together";
         MakeGame(game);
         const std::vector<Pair> original = Sorted(CountedPairs(game));
@@ -207,23 +216,41 @@ private slots:
         const auto loop = [&](const QString& body) {
             return QString("set -e; for round in 1 2 3 4; do %1; done").arg(body.arg(set, folder));
         };
+        constexpr int Adds = 8;
         QProcess moving;
         QProcess removing;
+        QProcess adding;
         moving.start("bash",
                      {"-c", loop("\"%1\" \"%2\" move 3 60 >/dev/null; \"%1\" \"%2\" move 70 4 >/dev/null")});
         removing.start("bash",
                        {"-c", loop("\"%1\" \"%2\" remove 10 >/dev/null; \"%1\" \"%2\" undo >/dev/null; "
                                    "\"%1\" \"%2\" remove 20 >/dev/null")});
+        adding.start("bash", {"-c", QString("set -e; for round in $(seq %1); do \"%2\" \"%3\" --add \"%4\" "
+                                            ">/dev/null; done")
+                                        .arg(Adds)
+                                        .arg(EDGEWISE_PAIR_PATH, Q(picture_), folder)});
         QVERIFY(moving.waitForFinished(120000));
         QVERIFY(removing.waitForFinished(120000));
+        QVERIFY(adding.waitForFinished(120000));
         QCOMPARE(moving.exitCode(), 0);
         QCOMPARE(removing.exitCode(), 0);
+        QCOMPARE(adding.exitCode(), 0);
         // Each undo took back the other program's change or its own, whichever came last.
         std::vector<Pair> all = CountedPairs(game);
-        QVERIFY(all.size() >= Pairs - 8 && all.size() <= Pairs - 4);
+        QVERIFY(all.size() >= Pairs - 8 + Adds && all.size() <= Pairs - 4 + Adds);
         const std::vector<Pair> kept = KeptPairs(game);
         all.insert(all.end(), kept.begin(), kept.end());
-        QVERIFY(Sorted(all) == original);
+        // Without the game's pairs, what is left is the added pair, once for each add.
+        std::vector<Pair> added = Sorted(all);
+        for (const Pair& pair : original) {
+            const auto found = std::find(added.begin(), added.end(), pair);
+            QVERIFY2(found != added.end(), "a pair of the game was lost");
+            added.erase(found);
+        }
+        QCOMPARE(static_cast<int>(added.size()), Adds);
+        QVERIFY(
+            std::all_of(added.begin(), added.end(), [&](const Pair& pair) { return pair == added.front(); }));
+        QVERIFY(!Contains(original, added.front()));
     }
 };
 
