@@ -11,6 +11,7 @@
 #include "export/OutlineSvg.h"
 #include "export/PictureBook.h"
 #include "game/GameFolder.h"
+#include "imaging/WorkingMemory.h"
 #include "pair/BatchAdd.h"
 #include "pair/MakePair.h"
 #include "pair/PairFiles.h"
@@ -78,6 +79,10 @@ int AddManyToGame(const edgewise::PairRequest& request) {
     for (const std::filesystem::path& picture : request.Pictures) {
         pictures.push_back({picture, request.Settings});
     }
+    // The workers make page after page: their freed working images are kept for the next page
+    // instead of being given back and faulted in again, which also spares the threads each
+    // other's page-table changes.
+    edgewise::KeepWorkingMemory();
     std::vector<edgewise::BatchPair> made;
     try {
         made = *edgewise::MakeBatchPairs(pictures, edgewise::AvailableCores(), true);
