@@ -1,8 +1,8 @@
 #include "OutlinePage.h"
 
+#include "PdfInMemory.h"
 #include "files/SafeReplace.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -53,22 +53,9 @@ std::map<QRgb, QPainterPath> BlocksByColour(const OutlinePlacement& placement, c
 // The whole PDF file of the outline's page, made in memory.
 QByteArray OutlinePdf(const Image32& picture, const QPageSize& pageSize, LineStyle style,
                       const std::string& cannotCreate) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(PdfResolution);
-        writer.setCreator(QStringLiteral("Quorvel Edgewise"));
-        SetUpOutlinePage(writer, pageSize);
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            throw std::runtime_error(cannotCreate);
-        }
+    return PdfInMemory(pageSize, cannotCreate, [&](QPdfWriter& writer, QPainter& painter) {
         PaintOutlinePage(painter, writer.pageLayout(), writer.resolution(), picture, style);
-        painter.end();
-    }
-    return bytes;
+    });
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "PictureBook.h"
 
 #include "OutlinePage.h"
+#include "PdfInMemory.h"
 #include "files/SafeReplace.h"
 #include "game/GameFolder.h"
 #include "imaging/QImageConversion.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
@@ -221,22 +221,9 @@ QByteArray BookPdf(std::span<const BookPage> pages, const QPageSize& pageSize, L
     if (pages.empty()) {
         throw std::runtime_error(EmptyBookMessage);
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(PdfResolution);
-        writer.setCreator(QStringLiteral("Quorvel Edgewise"));
-        SetUpOutlinePage(writer, pageSize);
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            throw std::runtime_error("The book's PDF could not be started");
-        }
-        PaintBook(writer, painter, pages, style, threads);
-        painter.end();
-    }
-    return bytes;
+    return PdfInMemory(
+        pageSize, "The book's PDF could not be started",
+        [&](QPdfWriter& writer, QPainter& painter) { PaintBook(writer, painter, pages, style, threads); });
 }
 
 void ExportBookPdf(const QString& fileName, std::span<const BookPage> pages, const QPageSize& pageSize,
