@@ -3,6 +3,7 @@
 // goes where the keyboard would send it (an open menu, else the focused control); the file dialog,
 // the browser and the printer are the program's seams.
 
+#include "DesktopFakes.h"
 #include "ProgramDriving.h"
 #include "ProgramTestParts.h"
 #include "app/ProgramLook.h"
@@ -23,25 +24,6 @@ using namespace edgewise;
 using namespace edgewise::test;
 
 namespace {
-
-// Takes the URLs the program asks the desktop to open, instead of starting a browser.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
-// A GIF file's first bytes, of the logical screen size given, and then "x".
-QByteArray GifOfSize(int width, int height) {
-    QByteArray bytes("GIF87a");
-    for (const int value : {width, height}) {
-        bytes += static_cast<char>(value & 0xff);
-        bytes += static_cast<char>(value >> 8);
-    }
-    return bytes + 'x';
-}
 
 // One key press and release, where the keyboard sends it now.
 void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

@@ -2,6 +2,7 @@
 // it; "Print..." and "Export PDF..." put the current outline on paper, and only once there is one;
 // "Print Pictures..." and "Export Book PDF..." put the set's pairs, or those chosen, in a book.
 #include "AppFixture.h"
+#include "DesktopFakes.h"
 #include "ProgramDriving.h"
 #include "ProgramTestParts.h"
 #include "export/OutlinePage.h"
@@ -32,25 +33,6 @@ using namespace edgewise;
 using namespace edgewise::test;
 
 namespace {
-
-// Takes the URLs the program asks the desktop to open, instead of starting a browser.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
-// A GIF file's first bytes, of the logical screen size given, and then "x".
-QByteArray GifOfSize(int width, int height) {
-    QByteArray bytes("GIF87a");
-    for (const int value : {width, height}) {
-        bytes += static_cast<char>(value & 0xff);
-        bytes += static_cast<char>(value >> 8);
-    }
-    return bytes + 'x';
-}
 
 QMap<QString, QByteArray> FolderFiles(const QString& dir) {
     QMap<QString, QByteArray> files;
