@@ -41,12 +41,6 @@ namespace edgewise {
 
 namespace {
 
-QString PictureFilter() {
-    return QCoreApplication::translate("TOutForm",
-                                       "Pictures (*.bmp *.png *.jpg *.jpeg *.gif *.webp *.tif *.tiff)") +
-           QStringLiteral(";;") + QCoreApplication::translate("TOutForm", "All files (*)");
-}
-
 // The local files and folders a drag carries; nothing for anything else.
 QStringList DroppedFiles(const QMimeData* data) {
     QStringList files;

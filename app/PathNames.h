@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <filesystem>
 
@@ -12,6 +13,13 @@ inline std::filesystem::path ToPath(const QString& name) {
 
 inline QString FromPath(const std::filesystem::path& path) {
     return QString::fromStdU16String(path.u16string());
+}
+
+// The file dialog's filter for pictures to load: the formats the program reads, then any file.
+inline QString PictureFilter() {
+    return QCoreApplication::translate("TOutForm",
+                                       "Pictures (*.bmp *.png *.jpg *.jpeg *.gif *.webp *.tif *.tiff)") +
+           QStringLiteral(";;") + QCoreApplication::translate("TOutForm", "All files (*)");
 }
 
 } // namespace edgewise

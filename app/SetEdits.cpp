@@ -22,16 +22,6 @@
 
 namespace edgewise {
 
-namespace {
-
-QString ReplacementFilter() {
-    return QCoreApplication::translate("TOutForm",
-                                       "Pictures (*.bmp *.png *.jpg *.jpeg *.gif *.webp *.tif *.tiff)") +
-           QStringLiteral(";;") + QCoreApplication::translate("TOutForm", "All files (*)");
-}
-
-} // namespace
-
 void TOutForm::CreateEditMenu(QMenuBar& mainMenu) {
     QMenu* edit1 = mainMenu.addMenu(tr("&Edit"));
     edit1->setObjectName(QStringLiteral("Edit1"));
@@ -71,7 +61,7 @@ void TOutForm::RemovePairClick(int number) {
 }
 
 void TOutForm::ReplacePairClick(int number) {
-    const OpenFileRequest request{tr("Replace Picture %1").arg(number), ReplacementFilter(), QString(),
+    const OpenFileRequest request{tr("Replace Picture %1").arg(number), PictureFilter(), QString(),
                                   session_.LastFolder.isEmpty() ? state_.ProgramDir : session_.LastFolder,
                                   QString()};
     const std::optional<QString> file = interaction_.chooseOpenFile(request);
