@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
@@ -184,6 +185,23 @@ QStringList Overflowing(const QWidget& window) {
         }
     }
     return faults;
+}
+
+// The band marking the game's own thumbnails is painted, not a widget: it must hold its words.
+QStringList BandFaults() {
+    const QFontMetrics metrics(QGuiApplication::font());
+    const QString text = PicturesWindow::OwnBandText();
+    const QRect band = PicturesWindow::OwnBandRect(metrics, text);
+    const QRect needed = metrics.boundingRect(band, Qt::AlignCenter, text);
+    if (band.contains(needed) && band.right() < PicturesWindow::Thumbnail({}).width()) {
+        return {};
+    }
+    return {QStringLiteral("the game's own band: \"%1\" needs %2 x %3, has %4 x %5")
+                .arg(text)
+                .arg(needed.width())
+                .arg(needed.height())
+                .arg(band.width())
+                .arg(band.height())};
 }
 
 // Accelerator letters used twice among one window's visible controls, or within one menu.
@@ -418,6 +436,7 @@ void TranslationsTest::windowsAreTranslated() {
             faults << RepeatedAccelerators(titles, QStringLiteral("menu bar"));
         }
     });
+    faults << BandFaults();
     QCoreApplication::removeTranslator(&qt);
     QCoreApplication::removeTranslator(&translator);
     QVERIFY2(untranslated.isEmpty(),
