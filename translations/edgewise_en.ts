@@ -10,6 +10,13 @@
             <numerusform>%n pictures: each page as it will be added. Choose a preset or a way of loading for a picture, or leave it out.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n of the pages have little to colour. Add them anyway?</source>
+        <translation>
+            <numerusform>%n of the pages has little to colour. Add it anyway?</numerusform>
+            <numerusform>%n of the pages have little to colour. Add them anyway?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>edgewise::PicturesWindow</name>

@@ -481,6 +481,8 @@ void TranslationsTest::englishCountsRead_data() {
         "Saved the book of 1 picture as %1");
     add("edgewise::TOutForm", "Saved the book of %n picture(s) as %1", 6,
         "Saved the book of 6 pictures as %1");
+    add("edgewise::BatchQueue", "%n of the pages have little to colour. Add them anyway?", 1,
+        "1 of the pages has little to colour. Add it anyway?");
     add("edgewise::TOutForm", "Printed %n picture(s) %1", 1, "Printed 1 picture %1");
     add("edgewise::TOutForm", "Printed %n picture(s) %1", 12, "Printed 12 pictures %1");
     add("edgewise::BatchQueue",
