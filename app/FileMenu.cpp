@@ -2,7 +2,7 @@
 // pair to the game, the colouring page, printing, the PDF and the end of the program.
 #include "OutForm.h"
 #include "PageAdviser.h"
-#include "PageWarning.h"
+#include "ui/PageWarning.h"
 #include "PathNames.h"
 #include "PlacementNotice.h"
 #include "export/OutlinePage.h"

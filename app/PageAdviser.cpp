@@ -1,6 +1,6 @@
 #include "PageAdviser.h"
 
-#include "PageWarning.h"
+#include "ui/PageWarning.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>

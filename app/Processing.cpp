@@ -2,7 +2,7 @@
 #include "GaugeBar.h"
 #include "OutForm.h"
 #include "PageAdviser.h"
-#include "PageWarning.h"
+#include "ui/PageWarning.h"
 #include "pair/MakePair.h"
 #include "ui/ErrorGuard.h"
 #include "ui/MessageDetails.h"

@@ -11,6 +11,7 @@ namespace edgewise {
 namespace {
 
 const QString OwnTranslation = QStringLiteral("edgewise");
+const QString EnglishCounts = QStringLiteral("en");
 
 QString TranslationFile(const QString& translationsDir, const QString& language) {
     return translationsDir + u'/' + OwnTranslation + u'_' + language + QStringLiteral(".qm");
@@ -56,7 +57,8 @@ QString UserLanguage(const QString& translationsDir) {
 
 bool LoadUserTranslation(QTranslator& translator, const QString& translationsDir) {
     const QString language = UserLanguage(translationsDir);
-    return !language.isEmpty() && translator.load(TranslationFile(translationsDir, language));
+    // English is the code's own language, but its texts with a count need their singular and plural.
+    return translator.load(TranslationFile(translationsDir, language.isEmpty() ? EnglishCounts : language));
 }
 
 bool LoadQtTranslation(QTranslator& translator, const QString& language) {

@@ -21,8 +21,8 @@ QString ChosenLanguage(const QStringList& uiLanguages, const QString& translatio
 // The user's language as ChosenLanguage finds it for the system locale.
 QString UserLanguage(const QString& translationsDir);
 
-// Loads the program's own translation into the translator for the user's language; false when the
-// user's language is English or no translation of it loads.
+// Loads the program's own translation into the translator for the user's language; for English (and a
+// language without a translation) the English forms of the texts with a count. False when none loads.
 bool LoadUserTranslation(QTranslator& translator, const QString& translationsDir);
 
 // Loads Qt's own translation (its standard dialogs and buttons) for the language given.

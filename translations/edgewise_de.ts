@@ -194,6 +194,21 @@ Werte danach wie „OK“ im Optionsdialog (Rückgabewert 1 mit der Meldung, wen
         <source>Add %1</source>
         <translation>%1 hinzufügen</translation>
     </message>
+    <message>
+        <source>%1: little to colour. Try another preset or way of loading.</source>
+        <translation>%1: wenig zum Ausmalen. Versuchen Sie eine andere Vorgabe oder Ladeart.</translation>
+    </message>
+    <message>
+        <source>Add all</source>
+        <translation>Alle hinzufügen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the pages have little to colour. Add them anyway?</source>
+        <translation>
+            <numerusform>%n der Seiten hat wenig zum Ausmalen. Trotzdem hinzufügen?</numerusform>
+            <numerusform>%n der Seiten haben wenig zum Ausmalen. Trotzdem hinzufügen?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>edgewise::BrowserStart</name>

@@ -194,6 +194,21 @@ valores como «Aceptar» del diálogo de opciones (estado 1 con el mensaje si fa
         <source>Add %1</source>
         <translation>Añadir %1</translation>
     </message>
+    <message>
+        <source>%1: little to colour. Try another preset or way of loading.</source>
+        <translation>%1: poco que colorear. Pruebe otro ajuste predefinido u otra forma de cargar.</translation>
+    </message>
+    <message>
+        <source>Add all</source>
+        <translation>Añadir todas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the pages have little to colour. Add them anyway?</source>
+        <translation>
+            <numerusform>%n de las páginas tiene poco que colorear. ¿Añadirla de todos modos?</numerusform>
+            <numerusform>%n de las páginas tienen poco que colorear. ¿Añadirlas de todos modos?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>edgewise::BrowserStart</name>

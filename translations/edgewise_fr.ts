@@ -194,6 +194,21 @@ les valeurs comme « OK » de la fenêtre des options (code 1 avec le message en
         <source>Add %1</source>
         <translation>Ajouter %1</translation>
     </message>
+    <message>
+        <source>%1: little to colour. Try another preset or way of loading.</source>
+        <translation>%1 : peu à colorier. Essayez un autre préréglage ou une autre façon de charger.</translation>
+    </message>
+    <message>
+        <source>Add all</source>
+        <translation>Tout ajouter</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the pages have little to colour. Add them anyway?</source>
+        <translation>
+            <numerusform>%n des pages a peu à colorier. L’ajouter quand même ?</numerusform>
+            <numerusform>%n des pages ont peu à colorier. Les ajouter quand même ?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>edgewise::BrowserStart</name>

@@ -2,10 +2,12 @@
 
 #include "ErrorGuard.h"
 #include "MessageTexts.h"
+#include "PageWarning.h"
 #include "imaging/PlacedPicture.h"
 #include "imaging/Presets.h"
 #include "imaging/QImageConversion.h"
 #include "imaging/WorkingImages.h"
+#include "pipeline/PageAdvice.h"
 #include "pipeline/Pipeline.h"
 
 #include <QCheckBox>
@@ -18,12 +20,14 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 #include <exception>
 
 namespace edgewise {
@@ -44,6 +48,7 @@ const QStringList& PictureEndings() {
 
 struct PreviewResult {
     std::optional<QImage> page;
+    PageVerdict verdict; // of the page, when there is one
     QString problem;
 };
 
@@ -56,10 +61,10 @@ PreviewResult MakePreview(const QString& file, const OutlineSettings& settings) 
         images.SourceImage = picture.page(settings.Loading);
         bool ready = false;
         ProcessImage({images.SourceImage, images.ResultImage, images.ThumbImage, ready}, settings, {});
-        return {ToQImage(images.ResultImage), {}};
+        return {ToQImage(images.ResultImage), JudgePageOf(images.ResultImage, picture.size(), settings), {}};
     } catch (const std::exception& error) {
         // The picture cannot be added as it is; the queue says why in its row instead of a page.
-        return {std::nullopt, QString::fromUtf8(error.what())};
+        return {std::nullopt, {}, QString::fromUtf8(error.what())};
     }
 }
 
@@ -96,6 +101,7 @@ struct BatchQueue::Row {
     QCheckBox* keep = nullptr;
     std::unique_ptr<QFutureWatcher<PreviewResult>> watcher;
     std::optional<QImage> preview;
+    PageVerdict verdict;
     QString problem;
     bool shown = false; // the watcher's result is on screen
 };
@@ -168,7 +174,10 @@ void BatchQueue::addRow(const QString& file) {
 
     row->page = new QLabel(tr("making the page..."));
     row->page->setAlignment(Qt::AlignCenter);
-    row->page->setFixedSize(PreviewWidth, PreviewHeight);
+    // Framed, so that a page with little on it still shows where it ends.
+    row->page->setFrameShape(QFrame::Box);
+    row->page->setLineWidth(1);
+    row->page->setFixedSize(PreviewWidth + 2, PreviewHeight + 2);
     table_->setCellWidget(at, PageColumn, row->page);
 
     const QString name = QFileInfo(file).fileName();
@@ -252,8 +261,10 @@ void BatchQueue::startPreview(int at) {
         row.watcher->waitForFinished();
     }
     row.preview.reset();
+    row.verdict = {};
     row.problem.clear();
     row.shown = false;
+    row.name->setText(QFileInfo(row.file).fileName());
     row.page->setPixmap({});
     row.page->setText(tr("making the page..."));
     row.watcher = std::make_unique<QFutureWatcher<PreviewResult>>();
@@ -270,10 +281,15 @@ void BatchQueue::showPreview(int at) {
     row.shown = true;
     const PreviewResult result = row.watcher->result();
     row.preview = result.page;
+    row.verdict = result.verdict;
     row.problem = result.problem;
     if (row.preview) {
         row.page->setPixmap(QPixmap::fromImage(
             row.preview->scaled(PreviewWidth, PreviewHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        if (const std::optional<QString> verdict = PageProblem(row.verdict)) {
+            row.name->setText(QFileInfo(row.file).fileName() + u'\n' +
+                              tr("%1: little to colour. Try another preset or way of loading.").arg(*verdict));
+        }
     } else {
         row.page->setText(displayText(TranslatedMessage(result.problem)));
         row.page->setWordWrap(true);
@@ -294,6 +310,31 @@ void BatchQueue::finishPreviews() {
 
 std::optional<QImage> BatchQueue::preview(int row) const {
     return rows_.at(static_cast<std::size_t>(row))->preview;
+}
+
+QString BatchQueue::pictureText(int row) const {
+    return rows_.at(static_cast<std::size_t>(row))->name->text();
+}
+
+int BatchQueue::keptWithLittleToColour() const {
+    return static_cast<int>(std::count_if(rows_.begin(), rows_.end(), [](const std::unique_ptr<Row>& row) {
+        return row->keep->isChecked() && row->preview && PageProblem(row->verdict).has_value();
+    }));
+}
+
+bool BatchQueue::confirmLittleToColour() {
+    const int little = keptWithLittleToColour();
+    if (little == 0) {
+        return true;
+    }
+    QMessageBox box(QMessageBox::Question, tr("Add all"),
+                    tr("%n of the pages have little to colour. Add them anyway?", nullptr, little),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("AddAllAnyway"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    interaction_.execDialog(box);
+    return box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
 QString BatchQueue::problem(int row) const {
@@ -328,6 +369,9 @@ void BatchQueue::AddAllClick() {
         outcome_ = tr("No picture to add.");
         summary_->setText(outcome_);
         return;
+    }
+    if (!confirmLittleToColour()) {
+        return; // the queue stays open for other choices
     }
     cancelled_ = false;
     setBusy(true);

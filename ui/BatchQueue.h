@@ -64,6 +64,10 @@ public:
     void finishPreviews();
     // The row's page with its choices, once made; nothing while it is being made or when it failed.
     std::optional<QImage> preview(int row) const;
+    // The row's picture column: the file's name, and below it a word when its page has little to colour.
+    QString pictureText(int row) const;
+    // How many of the pictures to add give a page nearly blank or mostly black.
+    int keptWithLittleToColour() const;
     // Why the row's picture gives no page; empty when it does.
     QString problem(int row) const;
     // The pictures to add, in the queue's order, with their settings.
@@ -82,6 +86,7 @@ private:
     void startPreview(int row);
     void showPreview(int row);
     void setBusy(bool busy);
+    bool confirmLittleToColour();
     OutlineSettings settingsOf(int row) const;
 
     OutlineSettings current_;

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int ThumbnailWidth = 178; // the outline at half size, rounded up
 constexpr int ThumbnailHeight = 133;
+constexpr int BandPadding = 4; // on either side of the words in the game's own band
 constexpr int Margin = 3;
 
 QImage ReadPicture(const QString& file) {
@@ -149,6 +150,16 @@ int PicturesWindow::thumbnailsMade() const {
     return model_->made();
 }
 
+QString PicturesWindow::OwnBandText() {
+    return tr("game's own");
+}
+
+QRect PicturesWindow::OwnBandRect(const QFontMetrics& metrics, const QString& text) {
+    // As wide as the words in the language shown, with a little room on each side.
+    const QRect words = metrics.boundingRect(text);
+    return {0, 0, std::min(words.width() + 2 * BandPadding, ThumbnailWidth), metrics.height() + 2};
+}
+
 QPixmap PicturesWindow::Thumbnail(const ShownPair& pair) {
     QPixmap thumbnail(ThumbnailWidth, ThumbnailHeight);
     thumbnail.fill(Qt::white);
@@ -171,9 +182,11 @@ QPixmap PicturesWindow::Thumbnail(const ShownPair& pair) {
     }
     if (pair.GameOwn) {
         // A band over the top-left corner marks the game's own pictures.
-        painter.fillRect(QRect(0, 0, 58, 16), QColor(40, 90, 170));
+        const QString text = OwnBandText();
+        const QRect band = OwnBandRect(painter.fontMetrics(), text);
+        painter.fillRect(band, QColor(40, 90, 170));
         painter.setPen(Qt::white);
-        painter.drawText(QRect(0, 0, 58, 16), Qt::AlignCenter, tr("game's own"));
+        painter.drawText(band, Qt::AlignCenter, text);
     }
     painter.setPen(QColor(160, 160, 160));
     painter.drawRect(thumbnail.rect().adjusted(0, 0, -1, -1));

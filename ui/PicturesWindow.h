@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QFontMetrics>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -44,6 +46,10 @@ public:
 
     // A pair's thumbnail: the outline at half size, its small picture over its bottom-right corner.
     static QPixmap Thumbnail(const ShownPair& pair);
+    // The words on the band that marks the game's own pictures, and the band over the top-left corner
+    // that holds them in the font given.
+    static QString OwnBandText();
+    static QRect OwnBandRect(const QFontMetrics& metrics, const QString& text);
 
 private:
     PairsModel* model_ = nullptr;

@@ -32,12 +32,13 @@ SetEditBar::SetEditBar(QListView& list, std::function<bool(int number)> isProtec
 }
 
 int SetEditBar::pickedNumber() const {
-    const QModelIndex current =
-        list_.selectionModel() != nullptr ? list_.selectionModel()->currentIndex() : QModelIndex();
-    if (!current.isValid() || !list_.selectionModel()->isSelected(current) || isProtected_(current.row())) {
+    // A change is made to one pair: with several selected, none is picked.
+    const QItemSelectionModel* selection = list_.selectionModel();
+    const QModelIndexList selected = selection != nullptr ? selection->selectedIndexes() : QModelIndexList();
+    if (selected.size() != 1 || isProtected_(selected.front().row())) {
         return -1;
     }
-    return current.row();
+    return selected.front().row();
 }
 
 void SetEditBar::follow() {

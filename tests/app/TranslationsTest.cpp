@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
@@ -186,6 +187,23 @@ QStringList Overflowing(const QWidget& window) {
     return faults;
 }
 
+// The band marking the game's own thumbnails is painted, not a widget: it must hold its words.
+QStringList BandFaults() {
+    const QFontMetrics metrics(QGuiApplication::font());
+    const QString text = PicturesWindow::OwnBandText();
+    const QRect band = PicturesWindow::OwnBandRect(metrics, text);
+    const QRect needed = metrics.boundingRect(band, Qt::AlignCenter, text);
+    if (band.contains(needed) && band.right() < PicturesWindow::Thumbnail({}).width()) {
+        return {};
+    }
+    return {QStringLiteral("the game's own band: \"%1\" needs %2 x %3, has %4 x %5")
+                .arg(text)
+                .arg(needed.width())
+                .arg(needed.height())
+                .arg(band.width())
+                .arg(band.height())};
+}
+
 // Accelerator letters used twice among one window's visible controls, or within one menu.
 QStringList RepeatedAccelerators(const QStringList& texts, const QString& where) {
     QStringList faults;
@@ -287,6 +305,9 @@ private slots:
     void cleanup();
     void windowsAreTranslated_data();
     void windowsAreTranslated();
+    void englishWindowsSayNoPluralInBrackets();
+    void englishCountsRead_data();
+    void englishCountsRead();
     void toolsSpeakTheUsersLanguage_data();
     void toolsSpeakTheUsersLanguage();
     void languageFollowsTheUsersOrder_data();
@@ -418,11 +439,79 @@ void TranslationsTest::windowsAreTranslated() {
             faults << RepeatedAccelerators(titles, QStringLiteral("menu bar"));
         }
     });
+    faults << BandFaults();
     QCoreApplication::removeTranslator(&qt);
     QCoreApplication::removeTranslator(&translator);
     QVERIFY2(untranslated.isEmpty(),
              qPrintable(QStringLiteral("untranslated:\n") + untranslated.join(u'\n')));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TranslationsTest::englishWindowsSayNoPluralInBrackets() {
+    // English as the program loads it for an English user.
+    QTranslator english;
+    QVERIFY(english.load(Translations + QStringLiteral("/edgewise_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    QStringList faults;
+    withEveryWindow([&](const QString& name, QWidget& window) {
+        for (const ShownText& shown : VisibleTexts(window)) {
+            if (shown.text.contains(QStringLiteral("(s)"))) {
+                faults << QStringLiteral("%1, %2: \"%3\"").arg(name, shown.where, shown.text);
+            }
+        }
+    });
+    faults << BandFaults();
+    QCoreApplication::removeTranslator(&english);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TranslationsTest::englishCountsRead_data() {
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("shown");
+    const auto add = [](const char* context, const char* source, int count, const char* shown) {
+        QTest::addRow("%s, %d", source, count) << QString::fromLatin1(context) << QString::fromLatin1(source)
+                                               << count << QString::fromLatin1(shown);
+    };
+    add("edgewise::PicturesWindow", "%n picture(s) in the game", 1, "1 picture in the game");
+    add("edgewise::PicturesWindow", "%n picture(s) in the game", 9, "9 pictures in the game");
+    add("edgewise::PicturesWindow", ", %n of them its own (marked)", 3, ", 3 of them its own (marked)");
+    add("edgewise::TOutForm", "Saved the book of %n picture(s) as %1", 1,
+        "Saved the book of 1 picture as %1");
+    add("edgewise::TOutForm", "Saved the book of %n picture(s) as %1", 6,
+        "Saved the book of 6 pictures as %1");
+    add("edgewise::BatchQueue", "%n of the pages have little to colour. Add them anyway?", 1,
+        "1 of the pages has little to colour. Add it anyway?");
+    add("edgewise::TOutForm", "Printed %n picture(s) %1", 1, "Printed 1 picture %1");
+    add("edgewise::TOutForm", "Printed %n picture(s) %1", 12, "Printed 12 pictures %1");
+    add("edgewise::BatchQueue",
+        "%n picture(s): each page as it will be added. Choose a preset or a way of loading for a picture, or "
+        "leave it out.",
+        1,
+        "1 picture: its page as it will be added. Choose a preset or a way of loading for it, or leave it "
+        "out.");
+    add("edgewise::BatchQueue",
+        "%n picture(s): each page as it will be added. Choose a preset or a way of loading for a picture, or "
+        "leave it out.",
+        6,
+        "6 pictures: each page as it will be added. Choose a preset or a way of loading for a picture, or "
+        "leave "
+        "it out.");
+}
+
+void TranslationsTest::englishCountsRead() {
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(int, count);
+    QFETCH(QString, shown);
+    QTranslator english;
+    QVERIFY(english.load(Translations + QStringLiteral("/edgewise_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    const QString translated =
+        QCoreApplication::translate(qPrintable(context), qPrintable(source), nullptr, count);
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(translated, shown);
 }
 
 void TranslationsTest::toolsSpeakTheUsersLanguage_data() {

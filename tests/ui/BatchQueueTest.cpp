@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMessageBox>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -163,6 +164,57 @@ private slots:
         QVERIFY(!buttonWhileAdding);
         QCOMPARE(queue.result(), int(QDialog::Accepted));
         QCOMPARE(queue.outcome(), QString("Added 2 pictures"));
+    }
+
+    // A page with little to colour says so in its row, and "Add all" asks once before adding it; No
+    // keeps the queue open with nothing added.
+    void littleToColourIsAskedAboutOnce_data() {
+        QTest::addColumn<bool>("answerYes");
+        QTest::newRow("No") << false;
+        QTest::newRow("Yes") << true;
+    }
+
+    void littleToColourIsAskedAboutOnce() {
+        QFETCH(bool, answerYes);
+        QImage white(60, 40, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        const QString blank = dir_.filePath("blank.png");
+        QVERIFY(white.save(blank));
+        int adds = 0;
+        TestInteraction interaction;
+        QStringList questions;
+        interaction.onExecDialog = [&](QDialog& dialog) {
+            auto& box = dynamic_cast<QMessageBox&>(dialog);
+            questions << box.text();
+            box.button(answerYes ? QMessageBox::Yes : QMessageBox::No)->click();
+            return box.result();
+        };
+        BatchQueue queue({blank, files_[0], blank}, Defaults(), interaction,
+                         [&](const std::vector<QueuedPicture>&, const AddAllProgress&) {
+                             ++adds;
+                             return QString("Added");
+                         });
+        queue.finishPreviews();
+        QVERIFY2(queue.pictureText(0).contains("nearly blank"), qPrintable(queue.pictureText(0)));
+        QCOMPARE(queue.pictureText(1), QString("a.bmp"));
+        QCOMPARE(queue.keptWithLittleToColour(), 2);
+        queue.keepBox(2).setChecked(false);
+        QCOMPARE(queue.keptWithLittleToColour(), 1);
+
+        queue.addAllButton().click();
+        QCOMPARE(questions, QStringList{"1 of the pages have little to colour. Add them anyway?"});
+        QCOMPARE(adds, answerYes ? 1 : 0);
+        QCOMPARE(queue.result(), int(answerYes ? QDialog::Accepted : QDialog::Rejected));
+    }
+
+    // Without such a page, nothing is asked.
+    void aFinePageIsNotAskedAbout() {
+        TestInteraction interaction;
+        BatchQueue queue({files_[0]}, Defaults(), interaction,
+                         [](const std::vector<QueuedPicture>&, const AddAllProgress&) { return QString(); });
+        queue.addAllButton().click();
+        QCOMPARE(interaction.shownDialogs, QStringList{});
+        QCOMPARE(queue.result(), int(QDialog::Accepted));
     }
 
     // Cancel while adding tells the add to stop and leaves the queue open; Cancel then closes it.

@@ -1,17 +1,22 @@
 // The Pictures window, offscreen: every pair with its number, the game's own marked and not to be
-// picked, thumbnails made only for the pairs in view, and what a thumbnail shows.
+// picked, thumbnails made only for the pairs in view, what a thumbnail shows, and the buttons that
+// change one pair only while exactly one that may be changed is selected.
 
 #include "ui/PicturesWindow.h"
 
 #include "game/GameFolder.h"
 #include "imaging/Image32.h"
 #include "imaging/WorkingImages.h"
+#include "ui/SetEditBar.h"
 
 #include <QAbstractItemModel>
 #include <QFile>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QListView>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
@@ -101,6 +106,40 @@ private slots:
         QCOMPARE(QColor(added.pixel(40, 30)), QColor(Qt::white));
         QCOMPARE(QColor(own.pixel(5, 3)), QColor(40, 90, 170));
         QCOMPARE(QColor(added.pixel(5, 3)), QColor(Qt::white));
+    }
+
+    void changesNeedExactlyOnePairSelected_data() {
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("picked");
+        QTest::newRow("none") << QList<int>{} << 4 << -1;
+        QTest::newRow("one") << QList<int>{4} << 4 << 4;
+        QTest::newRow("one, another current") << QList<int>{5} << 3 << 5;
+        QTest::newRow("six") << QList<int>{3, 4, 5, 6, 7, 8} << 8 << -1;
+        QTest::newRow("two, current among them") << QList<int>{3, 7} << 7 << -1;
+        QTest::newRow("one of the game's own") << QList<int>{1} << 1 << -1;
+    }
+
+    void changesNeedExactlyOnePairSelected() {
+        QFETCH(QList<int>, selected);
+        QFETCH(int, current);
+        QFETCH(int, picked);
+        PicturesWindow window;
+        window.setPairs({pairs_.begin(), pairs_.begin() + 9});
+        SetEditBar bar(window.list(), [&window](int number) { return window.isProtected(number); });
+        QItemSelectionModel& selection = *window.list().selectionModel();
+        const QAbstractItemModel& model = *window.list().model();
+        selection.setCurrentIndex(model.index(current, 0), QItemSelectionModel::NoUpdate);
+        for (const int row : selected) {
+            selection.select(model.index(row, 0), QItemSelectionModel::Select);
+        }
+        QCOMPARE(bar.pickedNumber(), picked);
+        for (QPushButton* button : {&bar.removeButton(), &bar.replaceButton(), &bar.moveButton()}) {
+            QCOMPARE(button->isEnabled(), picked >= 0);
+        }
+        QSignalSpy removed(&bar, &SetEditBar::removeRequested);
+        bar.removeButton().click();
+        QCOMPARE(removed.size(), picked >= 0 ? 1 : 0);
     }
 };
 
