@@ -1,6 +1,7 @@
 #include "game/GameFolder.h"
 
 #include "EndedProcess.h"
+#include "FileBytes.h"
 #include "Unprivileged.h"
 #include "imaging/Image32.h"
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 using namespace edgewise;
+using namespace edgewise::test;
 using edgewise::tests::GiveToUnprivileged;
 using edgewise::tests::RunUnprivileged;
 namespace fs = std::filesystem;
@@ -35,11 +37,6 @@ const std::vector<std::string> RequiredNames{
 void WriteText(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // A game folder with the required files and picture pairs 000 up to pairs - 1, each a placeholder.

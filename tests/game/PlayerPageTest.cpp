@@ -3,6 +3,7 @@
 #include "game/PlayerPage.h"
 
 #include "EndedProcess.h"
+#include "FileBytes.h"
 #include "Unprivileged.h"
 #include "game/Base64.h"
 #include "game/GameFolder.h"
@@ -22,21 +23,12 @@
 #include <vector>
 
 using namespace edgewise;
+using namespace edgewise::test;
 using edgewise::tests::GiveToUnprivileged;
 using edgewise::tests::RunUnprivileged;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // Every file below dir with its bytes and modification time.
 std::map<std::string, std::pair<std::string, fs::file_time_type>> Snapshot(const fs::path& dir) {

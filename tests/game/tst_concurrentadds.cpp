@@ -1,6 +1,7 @@
 // Several programs adding to one game folder at once (edgewise-pair --add, which adds as "Add to
 // Dabbly!" does): every reported number holds that program's own pair, whole, and no pair is lost.
 
+#include "FileBytes.h"
 #include "game/GameFolder.h"
 #include "imaging/Image32.h"
 #include "tools/BitmapWriting.h"
@@ -19,14 +20,10 @@
 #include <vector>
 
 using namespace edgewise;
+using namespace edgewise::test;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void MakeGameFolder(const fs::path& dir) {
     for (const std::string& name : RequiredGameFiles()) {

@@ -1,6 +1,7 @@
 // Taking back, moving and replacing pairs of the picture set, and undoing: the set after each change,
 // the refusals, what stays to be undone, and an add after pairs were taken back.
 
+#include "FileBytes.h"
 #include "game/ChangeFolders.h"
 #include "game/GameFolder.h"
 #include "game/SetChanges.h"
@@ -14,18 +15,10 @@
 #include <vector>
 
 using namespace edgewise;
+using namespace edgewise::test;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // A game whose pair k holds "l k" and "s k", so that every pair's place can be read back.
 void MakeGame(const fs::path& dir, int pairs) {

@@ -4,6 +4,7 @@
 
 #include "BmpFixture.h"
 #include "BmpSuite.h"
+#include "PatternedPage.h"
 #include "QtBitmapReader.h"
 #include "imaging/BitmapFile.h"
 #include "imaging/SourceLoading.h"
@@ -37,19 +38,6 @@ template <typename Read> Outcome outcomeOf(Read read) {
     return outcome;
 }
 
-// A page whose every pixel differs from its neighbours, so that a pixel left alone or taken from
-// the wrong place shows.
-Image32 patternedPage() {
-    Image32 page(PictureWidth, PictureHeight);
-    for (int y = 0; y < PictureHeight; ++y) {
-        for (int x = 0; x < PictureWidth; ++x) {
-            page.setPixel(x, y, static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                          static_cast<std::uint8_t>(x * 7 + y * 3));
-        }
-    }
-    return page;
-}
-
 // Reading, cut loading and stretch loading of file agree with the oracle.
 void compareWithOracle(const std::filesystem::path& file) {
     const Outcome expected = outcomeOf([&] { return testing::ReadBitmapFileThroughQt(file); });
@@ -60,12 +48,12 @@ void compareWithOracle(const std::filesystem::path& file) {
         QVERIFY(*actual.picture == *expected.picture);
     }
     for (const std::int32_t loading : {0, 1}) {
-        Image32 oraclePage = patternedPage();
+        Image32 oraclePage = PatternedPage();
         if (expected.picture) {
             loading == 0 ? oraclePage.drawAtOrigin(*expected.picture)
                          : oraclePage.stretchDraw(*expected.picture);
         }
-        Image32 page = patternedPage();
+        Image32 page = PatternedPage();
         bool loaded = false;
         const Outcome load = outcomeOf([&] {
             LoadSourcePicture(file, loading, page, loaded);

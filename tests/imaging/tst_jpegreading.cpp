@@ -4,6 +4,7 @@
 // whole picture averaged down, within what the decoder's reduction changes.
 
 #include "JpegFixture.h"
+#include "PatternedPage.h"
 #include "imaging/ImageSource.h"
 #include "imaging/JpegSource.h"
 #include "imaging/Placement.h"
@@ -43,18 +44,6 @@ QImage GrainyPicture(int width, int height) {
         }
     }
     return picture;
-}
-
-// A page whose every pixel differs from its neighbours, so that Cut's untouched pixels show.
-Image32 PatternedPage() {
-    Image32 page(PictureWidth, PictureHeight);
-    for (int y = 0; y < PictureHeight; ++y) {
-        for (int x = 0; x < PictureWidth; ++x) {
-            page.setPixel(x, y, static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                          static_cast<std::uint8_t>(x * 7 + y * 3));
-        }
-    }
-    return page;
 }
 
 // The file decoded by Qt's reader, turned as it records, at the given size as stored (or whole).

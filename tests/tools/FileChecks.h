@@ -2,6 +2,8 @@
 
 // What the tools' tests read back from the files the tools wrote.
 
+#include "FileBytes.h"
+
 #include <QSize>
 #include <filesystem>
 #include <fstream>
@@ -10,10 +12,7 @@
 
 namespace edgewise {
 
-inline std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using edgewise::test::ReadBytes;
 
 // The logical screen size of a GIF87a file, or 0 x 0 for anything else.
 inline QSize GifSize(const std::filesystem::path& path) {
