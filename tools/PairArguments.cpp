@@ -6,7 +6,9 @@
 #include "tools/ToolTexts.h"
 
 #include <algorithm>
+#include <array>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace edgewise {
@@ -225,7 +227,7 @@ std::string SettingsOptionsUsage() {
     return usage;
 }
 
-SettingsArguments ParseSettingsArguments(std::span<const std::string_view> arguments) {
+SettingsArguments ParseSettingsArguments(std::span<const std::string_view> arguments, const OwnOptions& own) {
     SettingsArguments parsed;
     InitDefaultSettings(parsed.Settings);
     if (const std::optional<Preset> preset = RequestedPreset(arguments)) {
@@ -242,13 +244,17 @@ SettingsArguments ParseSettingsArguments(std::span<const std::string_view> argum
             optionsEnded = true;
             continue;
         }
+        if (own.flag && own.flag(argument)) {
+            return parsed;
+        }
         if (at + 1 >= arguments.size()) {
             throw UsageError(std::string(argument) + " needs a value");
         }
         const std::string_view value = arguments[++at];
         if (const SettingRow* row = RowOfOption(argument)) {
             ApplyOption(*row, value, parsed.Settings);
-        } else if (argument != "--preset") { // --preset is taken before the other options
+        } else if (argument != "--preset" && // --preset is taken before the other options
+                   !(own.value && own.value(argument, value))) {
             throw UsageError("unknown option " + Quoted(argument));
         }
     }
@@ -293,49 +299,30 @@ std::string PairUsage() {
 
 PairRequest ParsePairArguments(std::span<const std::string_view> arguments) {
     PairRequest request;
-    InitDefaultSettings(request.Settings);
-    if (const std::optional<Preset> preset = RequestedPreset(arguments)) {
-        request.Settings = PresetSettings(*preset);
+    const OwnOptions pairOptions{
+        [&](std::string_view option) { return request.HelpOnly = option == "--help"; },
+        [&](std::string_view option, std::string_view value) {
+            const std::array<std::pair<std::string_view, std::optional<std::filesystem::path>*>, 5> paths{{
+                {"--add", &request.AddTo},
+                {"--source-out", &request.SourceOut},
+                {"--pdf", &request.Pdf},
+                {"--svg", &request.Svg},
+                {"--book", &request.Book},
+            }};
+            for (const auto& [name, path] : paths) {
+                if (option == name) {
+                    *path = std::filesystem::path(value);
+                    return true;
+                }
+            }
+            return false;
+        }};
+    SettingsArguments parsed = ParseSettingsArguments(arguments, pairOptions);
+    request.Settings = parsed.Settings;
+    if (request.HelpOnly) {
+        return request;
     }
-    std::vector<std::string_view> positional;
-    bool optionsEnded = false;
-
-    for (std::size_t at = 0; at < arguments.size(); ++at) {
-        const std::string_view argument = arguments[at];
-        if (optionsEnded || !argument.starts_with("--")) {
-            positional.push_back(argument);
-            continue;
-        }
-        if (argument == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        if (argument == "--help") {
-            request.HelpOnly = true;
-            return request;
-        }
-        if (at + 1 >= arguments.size()) {
-            throw UsageError(std::string(argument) + " needs a value");
-        }
-        const std::string_view value = arguments[++at];
-        if (const SettingRow* row = RowOfOption(argument)) {
-            ApplyOption(*row, value, request.Settings);
-        } else if (argument == "--preset") {
-            // taken before the other options
-        } else if (argument == "--add") {
-            request.AddTo = std::filesystem::path(value);
-        } else if (argument == "--source-out") {
-            request.SourceOut = std::filesystem::path(value);
-        } else if (argument == "--pdf") {
-            request.Pdf = std::filesystem::path(value);
-        } else if (argument == "--svg") {
-            request.Svg = std::filesystem::path(value);
-        } else if (argument == "--book") {
-            request.Book = std::filesystem::path(value);
-        } else {
-            throw UsageError("unknown option " + Quoted(argument));
-        }
-    }
+    const std::vector<std::string_view>& positional = parsed.Positional;
 
     if (request.Book) {
         ParseBookOperands(positional, request);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -46,8 +47,17 @@ struct SettingsArguments {
     OutlineSettings Settings;
     std::vector<std::string_view> Positional;
 };
-// Parses a command line of settings options and other arguments; any other option is a UsageError.
-SettingsArguments ParseSettingsArguments(std::span<const std::string_view> arguments);
+// A tool's own options beside the settings': flag is asked of every option before its value is taken
+// and, when it returns true, ends the parse (--help); value is asked of an option with its value and
+// says whether it took it. Either may be empty.
+struct OwnOptions {
+    std::function<bool(std::string_view option)> flag;
+    std::function<bool(std::string_view option, std::string_view value)> value;
+};
+// Parses a command line of settings options and other arguments; any other option not taken by own
+// is a UsageError.
+SettingsArguments ParseSettingsArguments(std::span<const std::string_view> arguments,
+                                         const OwnOptions& own = {});
 // The usage lines of the settings options.
 std::string SettingsOptionsUsage();
 
